@@ -1,0 +1,3 @@
+#include "results/prt_csv.h"
+
+int spectral_followup(com_val_csv&, int, const gathered&) { return 0; }

@@ -1,0 +1,81 @@
+// The shared run state: what the stages hand on to each other, filled in stage order.
+#pragma once
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "results/record_file.h"
+#include "run/text_file.h"
+
+// One output item of a request (one data line after OUTD).
+struct output_item {
+    int nond = 0;     // node or element number
+    int nonb = 0;     // second number
+    int ndrc = 0;     // direction or component code
+    int nmdl = 0;     // model number
+    double dump = 0;  // damping of the SPEC curve to pick
+};
+
+// One conversion request (one CONT block).
+struct output_request {
+    int iout = 0;
+    int nps = 0;
+    int kop = 0;
+    std::string title;  // up to 96 characters, trailing blanks removed
+    float fact = 1.0f;
+    int icalf = 0;
+    double band = 0;
+    int iwotf = 0;
+    int icale = 0;
+    int npnt = 0;
+    int ndev = 0;
+    double damp = 0;
+    double tsts = 0;
+    double tend = 0;
+    int iwote = 0;
+    std::vector<output_item> items = std::vector<output_item>(999);  // npsmax entries, item i at [i-1]
+};
+
+struct com_val_csv {
+    static constexpr int npsmax = 999;
+    static constexpr int idel = 1;
+    static constexpr float vrnum = 1.7f;
+    static constexpr const char* mkdate = "(2018/11/22)";
+
+    std::string flag = "K4";      // flavour, trailing blanks removed
+    std::string sinpom_name0;     // input data file name as typed (at most 256 characters)
+    std::string sinpom_name;      // input stem
+    std::string rslt_name;        // result stem
+    bool ltp18 = false;
+    bool ltp19 = false;
+    bool lu07 = false;
+    int krd18 = 0;
+    int krd19 = 0;
+    int cont = 0;
+    int nsize = 0;
+    int nwts = 0;
+    int nhdg = 0;
+
+    // Request table, request n at req[n-1].
+    std::vector<output_request> req;
+    // Period list of the last response-spectrum request, per[i-1] = period i.
+    std::vector<double> per;
+
+    // Units: 77 list file; 18, 19, 7 result files; 101, 102, 103 CSV files of the current request.
+    text_file lst;
+    record_file tp18, tp19, u07;
+    text_file csv101, csv102, csv103;
+
+    // Console; the program's own streams unless a test sets others.
+    std::istream* con_in = &std::cin;
+    std::ostream* con_out = &std::cout;
+    // Command-line arguments after the program name.
+    std::vector<std::string> args;
+
+    output_request& r(int n) { return req[static_cast<std::size_t>(n - 1)]; }
+    const output_request& r(int n) const { return req[static_cast<std::size_t>(n - 1)]; }
+    output_item& item(int i, int n) { return r(n).items[static_cast<std::size_t>(i - 1)]; }
+    const output_item& item(int i, int n) const { return r(n).items[static_cast<std::size_t>(i - 1)]; }
+    bool is(const char* f) const { return flag == f; }
+};
