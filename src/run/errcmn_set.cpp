@@ -1,4 +1,58 @@
-#include "run/stages.h"
+#include <string>
 
-void errcmn_set(com_val_csv&, int, std::string_view) {}
-std::string file_message(std::string_view, int) { return {}; }
+#include "run/stages.h"
+#include "text/fields.h"
+
+namespace {
+
+// Message text of each numbered failure, codes 999 to 1012.
+constexpr const char* messages[] = {
+    " **** COVER PAGE OUTPUT ERROR  OF LIST FILE ****",
+    " **** LIST FILE WRITE ERROR ****",
+    " **** LIST FILE OPEN ERROR ****",
+    " **** TP18 FILE OPEN ERROR ****",
+    " **** TP19 FILE OPEN ERROR ****",
+    " **** OUTPUT CTRL FILE OPEN ERROR ****",
+    " **** OUTPUT CTRL FILE READ ERROR ****",
+    " **** OUTPUT CTRL FILE CLOSE ERROR ****",
+    " **** CSV FILE OPEN ERROR ****",
+    " **** CSV FILE CLOSE ERROR ****",
+    " **** CSV FILE READ ERROR ****",
+    " **** old CSV FILE OPEN/CLOSE ERROR ****",
+    " **** OUTPUT CTRL FILE ERROR ****",
+    " **** OUTPUT CTRL FILE ERROR ****",
+};
+
+constexpr std::size_t field = 256;
+
+}  // namespace
+
+void errcmn_set(com_val_csv& com, int code, std::string_view saddmsg) {
+    std::string line1 = "  **** ERROR NO.";
+    if (code >= 999 && code <= 1012) {
+        txt::put_i(line1, code, 5);
+        line1 += messages[code - 999];
+    } else {
+        line1 += "UNKNOWN";
+    }
+    std::string_view lines[2] = {txt::rtrim(std::string_view(line1).substr(0, field)),
+                                 txt::rtrim(saddmsg.substr(0, std::min(saddmsg.size(), field)))};
+    for (std::string_view l : lines) {
+        if (l.empty()) continue;
+        // The list file is not there when it failed to open: the message goes to standard error.
+        if (com.lst.is_open())
+            com.lst.write_line(l);
+        else
+            std::cerr << l << '\n';
+    }
+}
+
+std::string file_message(std::string_view name, int status) {
+    std::string s(20, ' ');
+    s += "*** FILE NAME = ";
+    s += txt::rtrim(name);
+    s += "  IOSTAT = ";
+    txt::put_i(s, status, 5);
+    s += " ***";
+    return s;
+}
