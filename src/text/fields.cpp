@@ -68,7 +68,7 @@ void put_e(std::string& out, double v, int w, int d) {
     int ex = std::atoi(buf + epos + 1);
     std::string t(s.substr(0, epos));
     int ax = ex < 0 ? -ex : ex;
-    char eb[8];
+    char eb[16];
     if (ax <= 99)
         std::snprintf(eb, sizeof eb, "E%c%02d", ex < 0 ? '-' : '+', ax);
     else
