@@ -51,9 +51,9 @@ int filnam_set_csv(com_val_csv& com) {
 
     const std::string_view stars2 = " ***********************************************";
     int irtn = ask(com,
-               {"", stars2, " (2) Please type the analysis result file name :",
-                "         ( Example : TP18 TP19 TA18 TA19 U07 FB) ", stars2},
-               answer);
+                   {"", stars2, " (2) Please type the analysis result file name :",
+                    "         ( Example : TP18 TP19 TA18 TA19 U07 FB) ", stars2},
+                   answer);
     com.rslt_name = result_stem(com.flag, answer);
 
     result_names rn = result_file_names(com.flag, com.rslt_name);
