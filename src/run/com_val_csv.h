@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/record_file.h"
+#include "run/removal_file.h"
 #include "run/text_file.h"
 
 // One output item of a request (one data line after OUTD).
@@ -62,10 +63,12 @@ struct com_val_csv {
     // Period list of the last response-spectrum request, per[i-1] = period i.
     std::vector<double> per;
 
-    // Units: 77 list file; 18, 19, 7 result files; 101, 102, 103 CSV files of the current request.
+    // Units: 77 list file; 18, 19, 7 result files; 101, 102, 103 CSV files of the current request;
+    // 11 an earlier output being removed.
     text_file lst;
     record_file tp18, tp19, u07;
     text_file csv101, csv102, csv103;
+    removal_file u11;
 
     // Console; the program's own streams unless a test sets others.
     std::istream* con_in = &std::cin;

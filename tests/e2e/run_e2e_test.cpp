@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "e2e/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string banner =
+    "\n"
+    "  ++++++++++++++++++++++++++++++++++++++++\n"
+    "  +                                      +\n"
+    "  +  CSV-Converter for Kestavrine Start  +\n"
+    "  +                                      +\n"
+    "  ++++++++++++++++++++++++++++++++++++++++\n";
+const std::string prompt1 =
+    "\n"
+    "  ******************************************\n"
+    "  (1) Please type the input data file name :\n"
+    "  ******************************************\n";
+const std::string prompt2 =
+    "\n"
+    "  ***********************************************\n"
+    "  (2) Please type the analysis result file name :\n"
+    "          ( Example : TP18 TP19 TA18 TA19 U07 FB) \n"
+    "  ***********************************************\n";
+const std::string usage = " USAGE : exe [-K4 -KVAD -LURO -QEN -TESK -VORLE]\n";
+const std::string input_box =
+    "\n  ++++++++++++++++++++++++++++++++++++++\n  ERROR...input file name is not exist !\n"
+    "  ++++++++++++++++++++++++++++++++++++++\n";
+const std::string result_box =
+    "\n  ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++\n"
+    "  ERROR...the file name (TP18 and TP19 and U07) is not exist !\n"
+    "  ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++\n";
+
+std::string closing(const std::string& flag) {
+    return "\n" + usage + "         OPTION = -" + flag + std::string(10 - flag.size(), ' ') + "\n\n NORMAL END (CSV-CONV)\n";
+}
+
+std::string last_lines(const std::string& text, int n) {
+    std::size_t pos = text.size();
+    for (int i = 0; i <= n && pos != std::string::npos && pos > 0; ++i) pos = text.rfind('\n', pos - 1);
+    return pos == std::string::npos ? text : text.substr(pos + 1);
+}
+
+// A folder with an input data file without conversion block and one result file.
+struct analysis {
+    e2e::temp_dir dir;
+    analysis() {
+        e2e::write_file(dir / "case1.inp", "TITLE demo analysis\nEND\n");
+        e2e::write_file(dir / "model.TP18", "");
+    }
+    e2e::run_result run(std::vector<std::string> args, const std::string& answers) {
+        return e2e::run_csvconv(dir.path(), std::move(args), answers);
+    }
+};
+
+TEST(RunE2E, SuccessfulRunConsole) {
+    analysis a;
+    e2e::write_file(a.dir / "case1_001.csv", "old");
+    e2e::run_result r = a.run({}, "case1.inp\nmodel.TP18\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, banner + prompt1 + prompt2 + closing("K4"));
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::exists(a.dir / "case1.lst"));
+    EXPECT_FALSE(fs::exists(a.dir / "case1_001.csv"));
+}
+
+TEST(RunE2E, OptionErrors) {
+    analysis a;
+    e2e::run_result r = a.run({"-KVAD", "-k4"}, "case1.inp\nmodel.TP18\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, " ***  OPTION ERROR -> STOP ***\n" + usage);
+    EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
+
+    e2e::write_file(a.dir / "model.FB", "");
+    r = a.run({"-Kvad", "-TESK"}, "case1.inp\nmodel.FB\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, " ***  OPTION ERROR -> flag=K4 ***\n" + usage + banner + prompt1 + prompt2 + closing("TESK"));
+}
+
+TEST(RunE2E, EndOfInputAtTheSecondPrompt) {
+    analysis a;
+    e2e::run_result r = a.run({}, "case1.inp\n");
+    EXPECT_EQ(r.status, 1);
+    // The result box is built from the first answer: case1.TP18 ... do not exist.
+    EXPECT_EQ(r.out, banner + prompt1 + prompt2 + result_box);
+    EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
+}
+
+TEST(RunE2E, MissingFilesBoxesTheRunGoesOn) {
+    analysis a;
+    e2e::run_result r = a.run({"-vorle"}, "  'nofile.inp'  \n\n   \nmodel.TP18\n");
+    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2 + result_box + closing("VORLE"));
+    EXPECT_EQ(r.status, 0);  // the input data file is the control reader's to report
+    EXPECT_TRUE(fs::exists(a.dir / "nofile.lst"));
+}
+
+TEST(RunE2E, ListFileFolderMissing) {
+    analysis a;
+    e2e::run_result r = a.run({}, "'nofolder/case1.inp'\nmodel.TP18\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2);
+    EXPECT_EQ(r.err, "  **** ERROR NO. 1001 **** LIST FILE OPEN ERROR ****\n"
+                     "                    *** FILE NAME = nofolder/case1.lst  IOSTAT =     2 ***\n");
+}
+
+TEST(RunE2E, ResultFileThatIsAFolder) {
+    analysis a;
+    fs::remove(a.dir / "model.TP18");
+    fs::create_directory(a.dir / "model.TP18");
+    e2e::write_file(a.dir / "case1.lst", "earlier report\n");
+    e2e::run_result r = a.run({}, "case1.inp\nmodel.TP18\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, banner + prompt1 + prompt2);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(e2e::read_file(a.dir / "case1.lst"),
+              "  **** ERROR NO. 1002 **** TP18 FILE OPEN ERROR ****\n"
+              "                    *** FILE NAME = model.TP18  IOSTAT =    21 ***\n");
+}
+
+TEST(RunE2E, EarlierOutputThatCannotBeRemoved) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    analysis a;
+    e2e::write_file(a.dir / "case1.lst", "");
+    e2e::write_file(a.dir / "case1_001.csv", "old");
+    fs::permissions(a.dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    e2e::run_result r = a.run({}, "case1.inp\nmodel.TP18\n");
+    fs::permissions(a.dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, banner + prompt1 + prompt2);
+    EXPECT_EQ(last_lines(e2e::read_file(a.dir / "case1.lst"), 2),
+              "  **** ERROR NO. 1010 **** old CSV FILE OPEN/CLOSE ERROR ****\n"
+              "                    *** FILE NAME = case1_001.csv  IOSTAT =    13 ***\n");
+}
+
+}  // namespace
