@@ -58,11 +58,11 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
     com.lst.write_line("  FACTOR = " + txt::ff(r.fact, 8, 4));
 
     if (wants_fpac(r)) {
-        std::string spec = "( " + std::string(label_at(ncf, r.icalf)) + " SPECTRUM ),";
+        std::string spectrum = "( " + std::string(label_at(ncf, r.icalf)) + " SPECTRUM ),";
         s = "  FPAC   : ICALS = ";
         txt::put_i(s, r.icalf, 1);
         s += ' ';
-        txt::put_left(s, spec, 31);
+        txt::put_left(s, spectrum, 31);
         s += "BAND = ";
         txt::put_f(s, r.band, 8, 4);
         s += ",  IWOT =";
