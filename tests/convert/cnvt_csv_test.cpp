@@ -40,8 +40,10 @@ protected:
     std::string request_lines() {
         com_.lst.close_keep();
         std::string all = read_file(dir_ / "case1.lst");
-        std::size_t p = all.find("\n\nOUTPUT FILE NAME");
-        return p == std::string::npos ? all : all.substr(p);
+        // Everything after the identification block (its last frame line and two empty lines).
+        const std::string frame = std::string(66, '*') + "\n\n\n";
+        std::size_t p = all.rfind(frame);
+        return p == std::string::npos ? all : all.substr(p + frame.size());
     }
     std::set<std::string> files() {
         std::set<std::string> s;

@@ -92,9 +92,12 @@ TEST(RunE2E, EndOfInputAtTheSecondPrompt) {
 TEST(RunE2E, MissingFilesBoxesTheRunGoesOn) {
     analysis a;
     e2e::run_result r = a.run({"-vorle"}, "  'nofile.inp'  \n\n   \nmodel.TP18\n");
-    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2 + result_box + closing("VORLE"));
-    EXPECT_EQ(r.status, 0);  // the input data file is the control reader's to report
-    EXPECT_TRUE(fs::exists(a.dir / "nofile.lst"));
+    // The dialogue goes on past both boxes; the control reader then reports the missing file.
+    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2 + result_box);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(e2e::read_file(a.dir / "nofile.lst"),
+              "  **** ERROR NO. 1004 **** OUTPUT CTRL FILE OPEN ERROR ****\n" + std::string(20, ' ') +
+                  "*** FILE NAME = nofile.inp  IOSTAT =     2 ***\n");
 }
 
 TEST(RunE2E, ListFileFolderMissing) {
