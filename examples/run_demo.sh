@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Converts the example analysis in a folder of its own (demo/).
+# Converts the example analysis in a folder of its own (demo/): builds the result files
+# model.TP18 / model.TP19 from the El Centro record, then runs the converter on them.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
@@ -8,5 +9,6 @@ rm -rf "$out"
 mkdir -p "$out"
 cp "$top/examples/case1.inp" "$out/"
 cd "$out"
+"$build/tools/mkexample" "$top/examples/elcentro1940_NS_chopra_g.txt" model
 printf 'case1.inp\nmodel.TP18\n' | "$build/csvconv"
 ls -l

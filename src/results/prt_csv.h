@@ -15,7 +15,7 @@ struct gathered {
     std::vector<float> ph1;                 // frequencies of the last FOUR/AMPL set (single-precision flavours)
     std::vector<std::string> dir;           // direction text of column j (trailing blanks removed)
     std::vector<std::string> ffs;           // model text of column j (trailing blanks removed)
-    // Left by the last size record read.
+    // From the size record of the set of the last item found.
     double dt = 0;
     int nsize = 0;
     int n2 = 1, n3 = 0, ifstp = 0;
