@@ -5,6 +5,8 @@
 #include "spectra/spectrum_table.h"
 #include "text/fields.h"
 
+using namespace spectra;
+
 namespace {
 
 constexpr std::string_view avd[] = {"ACCELERATION", " VELOCITY   ", "DISPLACEMENT"};

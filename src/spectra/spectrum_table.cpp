@@ -1,6 +1,10 @@
 #include "spectra/spectrum_table.h"
 
+#include <utility>
+
 #include "text/fields.h"
+
+namespace spectra {
 
 namespace {
 
@@ -62,3 +66,5 @@ void write_ident(text_file& f, const com_val_csv& com, int n, const std::vector<
     write_row(f, first_blank, nmdl);
     f.write_line("");
 }
+
+}  // namespace spectra

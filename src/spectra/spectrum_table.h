@@ -7,6 +7,8 @@
 
 #include "run/com_val_csv.h"
 
+namespace spectra {
+
 // Entry i (1-based) of a label table; blank when i is out of range.
 template <std::size_t N>
 constexpr std::string_view label(const std::string_view (&table)[N], int i) {
@@ -28,3 +30,5 @@ void write_row(text_file& f, std::string first, const std::vector<std::string>& 
 // rows and another empty line. dir[j] is the direction text of column j.
 void write_ident(text_file& f, const com_val_csv& com, int n, const std::vector<int>& nwt,
                  const std::vector<std::string>& dir, const std::vector<std::string>& ffs);
+
+}  // namespace spectra
