@@ -5,6 +5,7 @@
 
 #include "e2e/run_binary.h"
 #include "result_writer.h"
+#include "text/fields.h"
 
 namespace {
 
@@ -101,6 +102,40 @@ TEST(ConversionE2E, TwoRequestsFromInputToListFile) {
               "       0.02000,  1.000000E-03,  2.000000E+00,\n");
     // Nothing found for request 2: its table is removed.
     EXPECT_FALSE(fs::exists(d / "case1_002.csv"));
+}
+
+// Requests that find their items: the main table stays unless the removal options ask for the
+// spectra alone.
+TEST(ConversionE2E, MainTableKeptOrRemovedByTheRemovalOptions) {
+    struct kcase {
+        int iout, iwotf, iwote;
+        bool kept;
+    };
+    const kcase cases[] = {
+        {1, 0, 0, true},  {1, 1, 0, true},  {1, 0, 1, true}, {1, 1, 1, false},
+        {2, 1, 0, false}, {4, 1, 0, true},  {5, 1, 0, false}, {10, 1, 0, false},
+    };
+    e2e::temp_dir d;
+    std::string inp;
+    rfw::file_builder fb(rfw::layout::dp);
+    for (const kcase& c : cases) {
+        std::string l = "CONT\n" + txt::fi(c.iout, 8) + txt::fi(1, 8) + txt::fi(0, 8) + "\nFPAC\n" + txt::fi(0, 8) +
+                        std::string(16, ' ') + txt::fi(c.iwotf, 8) + "\nERES\n" + txt::fi(0, 8) +
+                        std::string(16 + 48, ' ') + txt::fi(c.iwote, 8) + "\nOUTD\n" + std::string(8, ' ') +
+                        txt::fi(101, 8) + txt::fi(0, 8) + txt::fi(1, 8) + txt::fi(1, 8) + "\n";
+        inp += l;
+        fb.set(rfw::wave(node(c.iout, 1, 101), 0.01, {1.0f, 2.0f}));
+    }
+    e2e::write_file(d / "case1.inp", inp + "END\n");
+    ASSERT_EQ(fb.save((d / "model.TP18").string()), 0);
+
+    e2e::run_result r = e2e::run_csvconv(d.path(), {}, "case1.inp\nmodel.TP18\n");
+    ASSERT_EQ(r.status, 0) << e2e::read_file(d / "case1.lst");
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        std::string name = "case1_00" + std::to_string(k + 1) + ".csv";
+        EXPECT_EQ(fs::exists(d / name), cases[k].kept) << name << " iout " << cases[k].iout;
+    }
+    EXPECT_EQ(e2e::read_file(d / "case1.lst").find("NONE DATA"), std::string::npos);
 }
 
 }  // namespace
