@@ -1,53 +1,52 @@
 // Kernels of the spectral tables at the sizes engineers feed them.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <random>
 #include <vector>
 
+#include "history.h"
+#include "spectra/resp_spectrum.h"
 #include "spectra/spectra.h"
 
 namespace {
 
-// A ground-motion-like history: a few decaying tones and noise, reproducible.
-std::vector<float> history(int n, double dt) {
-    std::mt19937 rng(42);
-    std::normal_distribution<float> noise(0.0f, 0.05f);
-    std::vector<float> a(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const double t = i * dt;
-        const double env = t * std::exp(-t / 8.0);
-        a[i] = static_cast<float>(env * (0.3 * std::sin(2.0 * M_PI * 1.3 * t) + 0.2 * std::sin(2.0 * M_PI * 4.7 * t))) +
-               noise(rng);
-    }
-    return a;
+using bench::history;
+
+// Period-steps per second of one column, as a counter.
+benchmark::Counter step_rate(const bench::spectrum_column& col, benchmark::State& state) {
+    return benchmark::Counter(static_cast<double>(col.w.size()) * (col.samples - 1) *
+                                  static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate);
 }
 
-// One column of a response-spectrum table: 300 default periods over a 20,000-sample history.
+// One column of a response-spectrum table: 300 default periods over a 20,000-sample history,
+// one scalar oscillator after the other (the reference integrator).
 void BM_ResponseSpectrum(benchmark::State& state) {
-    const int ns = 20000;
-    const std::vector<float> b = history(ns, 0.01);
-    const std::vector<double> a(b.begin(), b.end());
-    com_val_csv com;
-    com.req.resize(1);
-    pset(com, 1);
-    const double damp = com.r(1).damp;
+    const bench::spectrum_column col;
     for (auto _ : state) {
         double sum = 0.0;
-        for (double per : com.per) {
-            const double w = 6.283185307179586 / static_cast<double>(static_cast<float>(per));
+        for (double w : col.w) {
             double za = 0, zv = 0, zd = 0;
-            resp(damp, 0.01, w, ns - 1, a.data(), za, zv, zd);
+            resp(col.damp, col.dt, w, col.samples - 1, col.ug.data(), za, zv, zd);
             sum += za + zv + zd;
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["periods"] = static_cast<double>(com.per.size());
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(com.per.size()) * (ns - 1) *
-                                                       static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["periods"] = static_cast<double>(col.w.size());
+    state.counters["steps/s"] = step_rate(col, state);
 }
-BENCHMARK(BM_ResponseSpectrum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResponseSpectrum)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same column the way the table gets it: periods in vector lanes, on both cores.
+void BM_ResponseSpectrumLanes(benchmark::State& state) {
+    const bench::spectrum_column col;
+    for (auto _ : state) {
+        const std::vector<resp_peaks> p = resp_spectrum(col.damp, col.dt, col.w, col.samples - 1, col.ug.data());
+        benchmark::DoNotOptimize(p.data());
+    }
+    state.counters["periods"] = static_cast<double>(col.w.size());
+    state.counters["steps/s"] = step_rate(col, state);
+}
+BENCHMARK(BM_ResponseSpectrumLanes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One column of a power-spectrum table: a 65,536-point transform smoothed by a 0.4 Hz window
 // (sampled at 500 Hz, so that the window is within its 101 weights).

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "spectra/resp_spectrum.h"
 #include "spectra/spectra.h"
 #include "spectra/spectrum_table.h"
 #include "text/fields.h"
@@ -36,18 +37,17 @@ int for_eres(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
     const output_request& r = com.r(n);
     const int icale = r.icale;
 
+    std::vector<double> w;
+    for (double per : com.per) w.push_back(6.283185307179586 / static_cast<double>(static_cast<float>(per)));
+
     // c[j][i]: period i of column j.
     std::vector<std::vector<float>> c(nc, std::vector<float>(com.per.size()));
     for (std::size_t j = 0; j < nc; ++j) {
         const std::vector<float> s = scaled_column(b, j, ns, fct);
         const std::vector<double> a(s.begin(), s.end());
-        for (std::size_t i = 0; i < com.per.size(); ++i) {
-            const float t = static_cast<float>(com.per[i]);
-            const double w = 6.283185307179586 / static_cast<double>(t);
-            double za = 0, zv = 0, zd = 0;
-            resp(r.damp, dt, w, ns - 1, a.data(), za, zv, zd);
-            c[j][i] = static_cast<float>(spectrum_value(icale, za, zv, zd, w));
-        }
+        const std::vector<resp_peaks> pk = resp_spectrum(r.damp, dt, w, ns - 1, a.data());
+        for (std::size_t i = 0; i < w.size(); ++i)
+            c[j][i] = static_cast<float>(spectrum_value(icale, pk[i].za, pk[i].zv, pk[i].zd, w[i]));
     }
 
     std::vector<std::string> dir(nc), naa(nc), unt(nc);

@@ -1,23 +1,33 @@
 #include <cmath>
 
+#include "spectra/oscillator.h"
 #include "spectra/spectra.h"
 
 // Each step is the closed-form solution for an excitation linear over the step, so the
 // exponential and the trigonometric terms depend only on the call's constants.
-void resp(double d, double dt, double w, int kug, const double* ug, double& za, double& zv, double& zd) {
+oscillator oscillator_of(double d, double dt, double w) {
     const double h = d;
     const double wd = w * std::sqrt(1.0 - h * h);
     const double hw = h * w;
     const double e = std::exp(-hw * dt);
     const double s = e * std::sin(wd * dt);
     const double c = e * std::cos(wd * dt);
-    const double p = 1.0 / (w * w);
-    const double q = 2.0 * h / (w * w * w * dt);
-    const double r = hw / wd;
-    const double vb = wd * c - hw * s;
-    const double va = wd * s + hw * c;
-    const double h2w = 2.0 * h * w;
-    const double ww = w * w;
+    return {.wd = wd,
+            .c = c,
+            .s = s,
+            .p = 1.0 / (w * w),
+            .q = 2.0 * h / (w * w * w * dt),
+            .r = hw / wd,
+            .vb = wd * c - hw * s,
+            .va = wd * s + hw * c,
+            .h2w = 2.0 * h * w,
+            .ww = w * w};
+}
+
+void resp(double d, double dt, double w, int kug, const double* ug, double& za, double& zv, double& zd) {
+    const oscillator o = oscillator_of(d, dt, w);
+    const double wd = o.wd, c = o.c, s = o.s, p = o.p, q = o.q, r = o.r;
+    const double vb = o.vb, va = o.va, h2w = o.h2w, ww = o.ww;
 
     double x = 0.0, v = 0.0;
     double mx = 0.0, mv = 0.0, ma = 0.0;
