@@ -39,10 +39,7 @@ bool put_special(std::string& out, double v, int w) {
         return true;
     }
     if (!std::isinf(v)) return false;
-    if (v > 0)
-        fit(out, w >= 8 ? "Infinity" : "Inf", w);
-    else
-        fit(out, w >= 9 ? "-Infinity" : "-Inf", w);
+    fit(out, v > 0 ? "Infinity" : "-Infinity", w);
     return true;
 }
 
