@@ -1,6 +1,6 @@
 // End-to-end runs of the converter on large result files, timed as whole processes.
 //
-//   csvconv_e2e WORK_DIR
+//   csvconv_e2e WORK_DIR [CONVERTER]      (CONVERTER: another build of the converter to time)
 //
 // Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
 //        the result file once and writes as many bytes as the converter wrote.
@@ -30,6 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string converter = CSVCONV_BIN;
 
 struct child_run {
     double seconds = 0;
@@ -62,7 +64,7 @@ child_run convert(const fs::path& dir, const std::string& inp, const std::string
         int fi = ::open(answers.c_str(), O_RDONLY);
         int fo = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fi < 0 || fo < 0 || ::dup2(fi, 0) < 0 || ::dup2(fo, 1) < 0 || ::chdir(dir.c_str()) != 0) return 127;
-        ::execl(CSVCONV_BIN, CSVCONV_BIN, static_cast<char*>(nullptr));
+        ::execl(converter.c_str(), converter.c_str(), static_cast<char*>(nullptr));
         return 127;
     });
 }
@@ -251,11 +253,12 @@ bool run3(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: csvconv_e2e WORK_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: csvconv_e2e WORK_DIR [CONVERTER]\n";
         return 2;
     }
     const fs::path dir = fs::absolute(argv[1]);
+    if (argc == 3) converter = fs::absolute(argv[2]).string();
     fs::remove_all(dir);
     fs::create_directories(dir);
 
