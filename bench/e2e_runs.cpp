@@ -6,7 +6,7 @@
 //        the result file once and writes as many bytes as the converter wrote.
 // Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
 // Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
-// Prints "FIGURE name value" and "RATIO name value" lines; WORK_DIR is removed at the end.
+// Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -259,7 +259,12 @@ int main(int argc, char** argv) {
     }
     const fs::path dir = fs::absolute(argv[1]);
     if (argc == 3) converter = fs::absolute(argv[2]).string();
-    fs::remove_all(dir);
+    // The folder is removed at the end, so it must be the bench's own.
+    std::error_code ec;
+    if (fs::exists(dir) && !fs::is_empty(dir, ec)) {
+        std::cerr << "csvconv_e2e: " << dir.string() << " is not empty\n";
+        return 2;
+    }
     fs::create_directories(dir);
 
     const int nsize = 8000;

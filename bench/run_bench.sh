@@ -6,6 +6,7 @@ set -uo pipefail
 dir=$(cd "${1:?usage: run_bench.sh BENCH_BUILD_DIR [benchmark options]}" && pwd)
 log=$(mktemp)
 runs="$dir/bench_runs"
+rm -rf "$runs"
 trap 'rm -f "$log"; rm -rf "$runs"' EXIT
 
 status=0
