@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/record_file.h"
+#include "results/set_index.h"
 #include "run/removal_file.h"
 #include "run/text_file.h"
 
@@ -67,6 +68,7 @@ struct com_val_csv {
     // 11 an earlier output being removed.
     text_file lst;
     record_file tp18, tp19, u07;
+    set_index ix18, ix19, ix07;  // data sets of units 18, 19, 7, walked by the first request reading them
     text_file csv101, csv102, csv103;
     removal_file u11;
 

@@ -1,4 +1,3 @@
-// Linked with csvconv_core and benchmark::benchmark.
 // Removal of earlier outputs in a folder of 20,000 unrelated files: the 10,989 open-and-close
 // probes against the project's removal (one reading of the folder); prints removal_speedup
 // (processor times, probes / project). Both sides open the list file first, as the run does.
@@ -80,6 +79,8 @@ int main(int argc, char** argv) {
     for (const char* n : {"20000", "200", "60000"}) {
         const double slow = k.time[std::string("probes/") + n], fast = k.time[std::string("project/") + n];
         if (fast > 0) std::printf("removal_speedup %.1f with %s files\n", slow / fast, n);
+        // The goal figure is the folder of 20,000 files.
+        if (fast > 0 && std::string(n) == "20000") std::printf("RATIO removal_speedup %.1f\n", slow / fast);
     }
     fs::remove_all(folder);
     benchmark::Shutdown();

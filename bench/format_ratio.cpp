@@ -1,4 +1,3 @@
-// Linked with csvconv_core and benchmark::benchmark.
 // Fixed-width number fields: the C library's conversion against the project's formatter, on
 // 10 million values written as 1PE14.6 and F14.5; prints format_speedup (summed processor times, printf / fast).
 #include <benchmark/benchmark.h>
@@ -67,7 +66,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&k);
     const double slow = k.time["format_all/printf_E14_6"] + k.time["format_all/printf_F14_5"];
     const double fast = k.time["format_all/fast_E14_6"] + k.time["format_all/fast_F14_5"];
-    if (fast > 0) std::printf("format_speedup %.2f\n", slow / fast);
+    if (fast > 0) std::printf("RATIO format_speedup %.2f\n", slow / fast);
     benchmark::Shutdown();
     return 0;
 }

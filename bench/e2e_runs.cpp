@@ -1,0 +1,283 @@
+// End-to-end runs of the converter on large result files, timed as whole processes.
+//
+//   csvconv_e2e WORK_DIR [CONVERTER]      (CONVERTER: another build of the converter to time)
+//
+// Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
+//        the result file once and writes as many bytes as the converter wrote.
+// Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
+// Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
+// Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "result_writer.h"
+#include "text/fields.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string converter = CSVCONV_BIN;
+
+struct child_run {
+    double seconds = 0;
+    double maxrss_mb = 0;
+    bool ok = false;
+};
+
+// Runs `body` in a child process (its return value is the exit status) and measures it.
+child_run in_child(const std::function<int()>& body) {
+    std::cout.flush();
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    child_run r;
+    if (pid < 0) return r;
+    int ws = 0;
+    struct rusage ru {};
+    if (::wait4(pid, &ws, 0, &ru) != pid) return r;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.maxrss_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    r.ok = WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
+    return r;
+}
+
+// The converter run in `dir` with the two console answers.
+child_run convert(const fs::path& dir, const std::string& inp, const std::string& result) {
+    const fs::path answers = dir / "answers.txt", console = dir / "console.txt";
+    std::ofstream(answers) << inp << "\n" << result << "\n";
+    return in_child([&] {
+        int fi = ::open(answers.c_str(), O_RDONLY);
+        int fo = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fi < 0 || fo < 0 || ::dup2(fi, 0) < 0 || ::dup2(fo, 1) < 0 || ::chdir(dir.c_str()) != 0) return 127;
+        ::execl(converter.c_str(), converter.c_str(), static_cast<char*>(nullptr));
+        return 127;
+    });
+}
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool normal_end(const fs::path& dir) {
+    return read_text(dir / "console.txt").find(" NORMAL END (CSV-CONV)") != std::string::npos;
+}
+
+// Bytes of the outputs of input stem `stem` (list file and tables).
+std::uintmax_t output_bytes(const fs::path& dir, const std::string& stem) {
+    std::uintmax_t n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst") n += e.file_size();
+    }
+    return n;
+}
+
+void remove_outputs(const fs::path& dir, const std::string& stem) {
+    std::vector<fs::path> gone;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst" || name == "plain.csv") gone.push_back(e.path());
+    }
+    for (const auto& p : gone) fs::remove(p);
+}
+
+// Reproducible sample values of assorted magnitudes, like stored responses.
+class samples {
+public:
+    float next(int decade) {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        double u = static_cast<double>(s_ >> 11) / 9007199254740992.0;
+        static constexpr double scale[] = {1e-4, 1e-2, 1.0, 3e1, 1e3};
+        return static_cast<float>((2 * u - 1) * scale[decade % 5]);
+    }
+
+private:
+    std::uint64_t s_ = 0x9e3779b97f4a7c15ull;
+};
+
+struct set_id {
+    int kind, dir, node;
+};
+
+// A K4 unit-18 file of WAVE sets with long size records, written set by set to keep this process small.
+bool write_result_file(const fs::path& p, const std::vector<set_id>& sets, int nsize) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    samples gen;
+    std::vector<float> v(static_cast<std::size_t>(nsize));
+    int k = 0;
+    for (const set_id& s : sets) {
+        for (float& x : v) x = gen.next(k);
+        rfw::data_set d = rfw::wave({"WAVE", s.kind, s.dir, 0, 1, s.node, 0, 0}, 0.01, v);
+        d.s.ifstp = 1;
+        rfw::file_builder fb(rfw::layout::dp, rfw::size_form::long40);
+        fb.set(d);
+        out.write(fb.bytes().data(), static_cast<std::streamsize>(fb.bytes().size()));
+        ++k;
+    }
+    return static_cast<bool>(out);
+}
+
+struct item_line {
+    int node, dir;
+};
+
+// An input data file with one request of kind 1; `cards` go between the title and the items.
+void write_input(const fs::path& p, const std::string& title, const std::string& cards,
+                 const std::vector<item_line>& items) {
+    std::string s = "Benchmark request\nCONT\n";
+    txt::put_i(s, 1, 8);
+    txt::put_i(s, static_cast<long long>(items.size()), 8);
+    txt::put_i(s, 0, 8);
+    s += "\nTITLE\n" + title + "\n" + cards + "OUTD\n";
+    for (const item_line& it : items) {
+        s += "        ";
+        for (int v : {it.node, 0, it.dir, 1}) txt::put_i(s, v, 8);
+        s += "\n";
+    }
+    s += "END\n";
+    std::ofstream(p) << s;
+}
+
+// The plain program: reads the result file once and writes `bytes` bytes of table text.
+int plain_io(const fs::path& result, const fs::path& out_path, std::uintmax_t bytes) {
+    int fd = ::open(result.c_str(), O_RDONLY);
+    if (fd < 0) return 1;
+    std::vector<char> buf(1 << 20);
+    std::uint64_t sum = 0;
+    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
+        for (ssize_t i = 0; i < n; i += 64) sum += static_cast<unsigned char>(buf[static_cast<std::size_t>(i)]);
+    ::close(fd);
+    std::FILE* f = std::fopen(out_path.c_str(), "wb");
+    if (f == nullptr) return 1;
+    std::string line = "  1.234567E+01,";
+    while (line.size() < 4096) line += line;
+    for (std::uintmax_t left = bytes; left > 0;) {
+        std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, line.size()));
+        if (std::fwrite(line.data(), 1, n, f) != n) return 1;
+        left -= n;
+    }
+    return std::fclose(f) == 0 && sum != 1 ? 0 : 1;
+}
+
+void figure(const char* kind, const char* name, double v) {
+    std::cout << kind << ' ' << name << ' ' << txt::rtrim(txt::ltrim(txt::ff(v, 16, 3))) << "\n";
+}
+
+constexpr int repeats = 3;
+
+bool run1(const fs::path& dir) {
+    write_input(dir / "run1.inp", "RUN 1 999 ITEMS", "", [] {
+        std::vector<item_line> items;
+        // A permutation of the nodes; every 25th item names a node the file does not hold.
+        for (int i = 1; i <= 999; ++i) items.push_back({i % 25 == 0 ? 5000 + i : i * 7919 % 1000 + 1, 1 + i % 2});
+        return items;
+    }());
+    double best = 1e300, best_plain = 1e300;
+    std::uintmax_t bytes = 0;
+    for (int k = 0; k < repeats; ++k) {
+        remove_outputs(dir, "run1");
+        child_run c = convert(dir, "run1.inp", "model.TP18");
+        if (!c.ok || !normal_end(dir)) return false;
+        best = std::min(best, c.seconds);
+        bytes = output_bytes(dir, "run1");
+        remove_outputs(dir, "run1");
+        child_run p = in_child([&] { return plain_io(dir / "model.TP18", dir / "plain.csv", bytes); });
+        if (!p.ok) return false;
+        best_plain = std::min(best_plain, p.seconds);
+    }
+    remove_outputs(dir, "run1");
+    figure("FIGURE", "run1_seconds", best);
+    figure("FIGURE", "run1_plain_io_seconds", best_plain);
+    figure("FIGURE", "run1_output_mb", static_cast<double>(bytes) / 1048576.0);
+    figure("RATIO", "search_vs_io", best / best_plain);
+    return true;
+}
+
+bool run2(const fs::path& dir, int nsize) {
+    std::vector<item_line> items;
+    for (int i = 1; i <= 100; ++i) items.push_back({10 * i, 1});
+    std::string fpac = "FPAC\n";
+    txt::put_i(fpac, 2, 8);
+    txt::put_f(fpac, 0.4, 16, 1);
+    txt::put_i(fpac, 0, 8);
+    // Acceleration response spectra with every other setting left blank: 300 default periods.
+    write_input(dir / "run2.inp", "RUN 2 SPECTRA", fpac + "\nERES\n       1\n", items);
+    remove_outputs(dir, "run2");
+    child_run c = convert(dir, "run2.inp", "model.TP18");
+    if (!c.ok || !normal_end(dir)) return false;
+    remove_outputs(dir, "run2");
+    const double periods = 300;
+    figure("FIGURE", "run2_seconds", c.seconds);
+    figure("FIGURE", "run2_oscillator_steps_per_s", periods * nsize * static_cast<double>(items.size()) / c.seconds);
+    return true;
+}
+
+bool run3(const fs::path& dir) {
+    const int nsize = 200000;
+    std::vector<set_id> sets;
+    for (int node = 1; node <= 20; ++node)
+        for (int d = 1; d <= 2; ++d) sets.push_back({1, d, node});
+    if (!write_result_file(dir / "long.TP18", sets, nsize)) return false;
+    std::vector<item_line> items;
+    for (int i = 1; i <= 999; ++i) items.push_back({i % 99 == 0 ? i / 99 * 2 : 10000 + i, 1});
+    write_input(dir / "run3.inp", "RUN 3 SPARSE", "", items);
+    remove_outputs(dir, "run3");
+    child_run c = convert(dir, "run3.inp", "long.TP18");
+    if (!c.ok || !normal_end(dir)) return false;
+    remove_outputs(dir, "run3");
+    figure("FIGURE", "run3_seconds", c.seconds);
+    figure("RATIO", "rss_sparse_mb", c.maxrss_mb);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: csvconv_e2e WORK_DIR [CONVERTER]\n";
+        return 2;
+    }
+    const fs::path dir = fs::absolute(argv[1]);
+    if (argc == 3) converter = fs::absolute(argv[2]).string();
+    // The folder is removed at the end, so it must be the bench's own.
+    std::error_code ec;
+    if (fs::exists(dir) && !fs::is_empty(dir, ec)) {
+        std::cerr << "csvconv_e2e: " << dir.string() << " is not empty\n";
+        return 2;
+    }
+    fs::create_directories(dir);
+
+    const int nsize = 8000;
+    std::vector<set_id> sets;
+    for (int node = 1; node <= 1000; ++node)
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 1; d <= 2; ++d) sets.push_back({kind, d, node});
+    bool ok = write_result_file(dir / "model.TP18", sets, nsize);
+    ok = ok && run1(dir);
+    ok = ok && run2(dir, nsize);
+    fs::remove(dir / "model.TP18");
+    ok = ok && run3(dir);
+    fs::remove_all(dir);
+    if (!ok) std::cerr << "csvconv_e2e: a run failed\n";
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,37 @@
+// The data sets of one result file, walked once and looked up by key, so that each item of a
+// request is resolved without rescanning the file. Every lookup gives what the walk from the
+// first record (find_set_scan) gives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "results/set_scan.h"
+
+class set_index {
+public:
+    // Walks `bytes` under `lay`, unless the same bytes (address and length) were walked under it already.
+    void build(std::string_view bytes, const set_layout& lay);
+    // After build: the set a walk from the first record would take for item `it` of kind `iout`, or
+    // where that walk would end.
+    scan_result find(int iout, const output_item& it) const;
+
+private:
+    static constexpr std::uint32_t none = 0xffffffffu;
+    struct slot {
+        set_key key;
+        std::uint32_t first = none;  // first set of the key in file order
+    };
+    std::size_t slot_of(const set_key& k) const;
+
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    set_layout lay_;
+    bool built_ = false;
+    std::vector<set_head> sets_;      // in file order, up to where the walk ended
+    scan_result end_;                 // how the walk ended
+    std::vector<slot> slots_;         // open addressing by key
+    std::vector<std::uint32_t> next_;  // next set of the same key that a lookup may take
+};
