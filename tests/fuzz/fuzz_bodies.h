@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "control/read_requests.h"
+#include "convert/cnvt_csv.h"
 #include "results/prt_csv.h"
 #include "run/answer_reader.h"
 #include "run/com_val_csv.h"
@@ -42,6 +43,20 @@ inline std::string control_reader(std::string_view text) {
         check(faults, r.items.size() <= static_cast<std::size_t>(com_val_csv::npsmax), "more items than npsmax");
         check(faults, r.title.size() <= 96, "title longer than 96");
         check(faults, r.fact != 0, "factor 0");
+    }
+    // The numbers of the request lines and item lines in their fields, and the kind labels.
+    for (const output_request& r : com.req) {
+        std::string line;
+        txt::put_i(line, r.iout, 2);
+        txt::put_i(line, r.nps, 2);
+        txt::put_f(line, r.fact, 8, 4);
+        txt::put_f(line, r.band, 8, 4);
+        txt::put_f(line, r.damp, 8, 4);
+        txt::put_f(line, r.tsts, 8, 4);
+        txt::put_f(line, r.tend, 8, 4);
+        for (const output_item& it : r.items) txt::put_e(line, it.dump, 16, 7);
+        check(faults, line.size() == 2 * 2 + 5 * 8 + 16 * r.items.size(), "field of another width");
+        for (const char* flag : {"K4", "QEN", "TESK", "VORLE"}) kind_label(r.iout, flag);
     }
     // A table without a malformed block holds every item its requests announce.
     if (st == 0)
@@ -114,9 +129,8 @@ inline std::string result_search(std::string_view bytes) {
         com.ltp18 = com.ltp19 = com.lu07 = true;
         com.krd18 = com.krd19 = krd;
         fixed_requests(com);
-        com.lst.open_write("/dev/null");
+        for (text_file* t : {&com.lst, &com.csv101, &com.csv102, &com.csv103}) t->open_write("/dev/null");
         for (int n = 1; n <= com.cont; ++n) {
-            for (text_file* t : {&com.csv101, &com.csv102, &com.csv103}) t->open_write("/dev/null");
             gathered g;
             if (gather_items(com, n, g) != 0) continue;
             const std::size_t cols = static_cast<std::size_t>(com.nwts);
