@@ -16,9 +16,9 @@ std::string input_stem(std::string_view answer) {
 
 std::string result_stem(std::string_view flag, std::string_view answer) {
     std::size_t slash = answer.rfind('/');
-    // Position of the suffix mark must lie after the last '/' and not be the first character.
+    // The suffix mark counts when it lies after the last '/'; one in the first column leaves an empty stem.
     auto after_slash = [&](std::size_t i) {
-        return i != std::string_view::npos && i > 0 && (slash == std::string_view::npos || i > slash);
+        return i != std::string_view::npos && (slash == std::string_view::npos || i > slash);
     };
     auto suffix_is = [&](std::size_t i, std::string_view a, std::string_view b) {
         std::string_view s = answer.substr(i + 1, 4);

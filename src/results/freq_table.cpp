@@ -1,0 +1,118 @@
+// Fourier-spectrum (FOUR) and transfer-function (AMPL) tables.
+#include <cmath>
+#include <string>
+
+#include "results/label_tables.h"
+#include "results/table_frame.h"
+#include "text/fields.h"
+
+namespace {
+
+struct freq_kind {
+    bool ampl;  // transfer function: first point left out, label cells with a leading blank
+    std::string_view ti0;
+    std::string_view selm;
+    bool has_kind_line = true;
+};
+
+freq_kind kind_of(const table_frame& t) {
+    const int iout = t.req().iout;
+    freq_kind k{txt::rtrim(t.g.nameh) == "AMPL", label(avd, iout % 10), {}};
+    if (!k.ampl) return k;
+    if (iout >= 31 && iout <= 35) {
+        constexpr std::string_view ratio[] = {"ACC / ACC", "VEL / ACC", "DIS / ACC", "FORCE / ACC", "FORCE / DIS"};
+        k.ti0 = ratio[iout - 31];
+    }
+    if (iout > 60) {
+        k.ti0 = "STRAIN";
+        if (iout == 61) k.selm = label(elm, 1);
+        if (iout >= 62 && iout <= 64) k.selm = label(elm, iout - 57);
+        if (iout == 91) k.selm = "3D SOLID";
+    }
+    // No title is defined for element codes up to 60.
+    k.has_kind_line = iout < 40 || iout > 60;
+    return k;
+}
+
+std::string_view column_label(const table_frame& t, bool ampl, int j) {
+    const int iout = t.req().iout;
+    const int c = t.item(j).ndrc;
+    if (!ampl) return label(xyz, c);
+    int d = c / 10;
+    if (t.com.is("KVAD") && d == 2) d = 3;
+    if (t.com.is("LURO") && d == 1) d = 2;
+    if (iout == 61 || iout == 62 || iout == 91) return label(el51, d);
+    if (iout == 63) return label(el53, d);
+    if (iout == 64) return label(el54, d);
+    if (iout < 60) return label(xyz, d);
+    return {};
+}
+
+void write_label_rows(table_frame& t, bool ampl, int kop) {
+    const std::string lead = ampl ? " " : "";
+    row_builder a(t, ampl ? "   FREQUENCY  ," : "FREQUENCY,");
+    for (int j = 1; j <= t.columns(); ++j) {
+        std::string l(txt::rtrim(column_label(t, ampl, j)));
+        if (kop == 0) a.group(lead + "AMPL-" + l + ",");
+        if (kop == 1) a.group(lead + "AMPL-" + l + ",PHASE-" + l + ",");
+        if (kop == 2) a.group(lead + "REAL-" + l + "," + lead + "IMAG-" + l + ",");
+    }
+    a.end();
+
+    constexpr std::string_view blank_cell = "              ,";
+    row_builder u(t, "     (Hz)     ,");
+    for (int j = 1; j <= t.columns(); ++j) {
+        if (kop == 0) u.group(blank_cell);
+        if (kop == 1) u.group(std::string(blank_cell) + "    (DEG.)    ,");
+        if (kop == 2) {
+            u.group(blank_cell);
+            u.group(blank_cell);
+        }
+    }
+    u.end();
+}
+
+// Amplitude and phase (degrees, the angle of the conjugate) of the scaled value, in single precision.
+void amplitude_phase(float fact, float& b, float& c) {
+    float re = fact * b;
+    float im = fact * c;
+    float amp = sqrtf(re * re + im * im);
+    float deg = atan2f(-im, re) * 360.0f;
+    b = amp;
+    c = static_cast<float>(static_cast<double>(deg) / 6.283185307179586);
+}
+
+}  // namespace
+
+void write_freq_table(table_frame& t) {
+    const output_request& r = t.req();
+    const freq_kind k = kind_of(t);
+    if (k.has_kind_line)
+        t.line(kind_line(k.ampl ? "TRANSFER FUNCTION --- " : "FOURIER SPECTRA --- ", k.ti0, r.iout, k.selm));
+    write_title_lines(t);
+    if (t.columns() < 1) return;
+    const int kop = r.kop;
+    id_rows rows;
+    rows.paired = kop != 0;
+    rows.nonb_text = r.iout < 40 && r.iout % 10 < 4;
+    write_id_rows(t, rows);
+    if (kop >= 0 && kop <= 2) write_label_rows(t, k.ampl, kop);
+
+    const bool axis_by_step = t.com.is("K4") || t.com.is("QEN");
+    for (int i = k.ampl ? 2 : 1; i <= t.g.nsize2; ++i) {
+        double f = 0.0;
+        if (axis_by_step)
+            f = (i - 1) * t.g.dt;
+        else if (static_cast<std::size_t>(i) <= t.g.ph1.size())
+            f = t.g.ph1[static_cast<std::size_t>(i - 1)];
+        row_builder row(t, txt::ff(f, 14, 6) + ',');
+        for (int j = 1; j <= t.columns(); ++j) {
+            float b = value_at(t.g.b, j, i);
+            float c = value_at(t.g.c, j, i);
+            if (kop != 2) amplitude_phase(r.fact, b, c);
+            row.value(b);
+            if (kop != 0) row.value(c);
+        }
+        row.end();
+    }
+}

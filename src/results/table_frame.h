@@ -1,0 +1,74 @@
+// What the WAVE, SPEC, FOUR and AMPL tables share: header block, identification rows, rows of cells.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/prt_csv.h"
+
+// One request's table being written to unit 101.
+struct table_frame {
+    com_val_csv& com;
+    int n;
+    gathered& g;
+    int w;                         // width of the NOND / NONB numbers
+    std::vector<std::string> swk;  // second-number text of each column
+
+    table_frame(com_val_csv& com, int n, gathered& g);
+    const output_request& req() const { return com.r(n); }
+    int columns() const { return static_cast<int>(g.nwt.size()); }
+    // Item shown in column j (1-based).
+    const output_item& item(int j) const { return com.item(g.nwt[static_cast<std::size_t>(j - 1)], n); }
+    void line(std::string_view s) { com.csv101.write_line(s); }
+};
+
+// Width of the NOND / NONB numbers: digit count of the largest magnitude plus one (1 when all are 0).
+int number_width(const com_val_csv& com, int n, const gathered& g);
+
+// NONB text of an item: the plain number, with L / R for models 14 / 15; blank unless the code
+// is a point kind below 40 whose last digit is below 4.
+std::string second_number_text(int iout, const output_item& it);
+
+// Header line 1: prefix, title, the code, and the element name in parentheses when there is one.
+std::string kind_line(std::string_view prefix, std::string_view ti0, int iout, std::string_view selm);
+
+// Header lines 2 to 4: title, factor, empty line.
+void write_title_lines(table_frame& t);
+
+// Which identification rows a table writes.
+struct id_rows {
+    bool paired = false;       // two cells per column (the tag over the second)
+    bool nonb_text = false;    // NONB row with the second-number text
+    bool nonb_number = false;  // NONB row with the number itself
+    bool dump = false;         // damping row
+};
+
+// The identification rows NOND, NONB, DIR., NMDL (and DUMP), then an empty line.
+void write_id_rows(table_frame& t, id_rows r);
+
+// One table row: a first cell, then groups of cells, each group carrying its own commas.
+// After 999 groups the row goes on in a new line that starts directly with the next group.
+class row_builder {
+public:
+    row_builder(table_frame& t, std::string_view first);
+    void group(std::string_view s);
+    // 1PE14.6 value and its comma, as one group.
+    void value(double v);
+    void end();
+
+private:
+    std::string& next_group();
+
+    table_frame& t_;
+    std::string line_;
+    int groups_ = 0;
+};
+
+// Row i (1-based) of a value column, 0 where the column is shorter.
+float value_at(const std::vector<std::vector<float>>& v, int j, int i);
+
+// The tables built on this frame.
+void write_wave_table(table_frame& t);
+void write_spec_table(table_frame& t);
+void write_freq_table(table_frame& t);
