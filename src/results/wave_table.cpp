@@ -237,8 +237,9 @@ void write_wave_table(table_frame& t) {
     write_label_rows(t, "TIME,", "(S),", l);
 
     for (int i = 1; i <= t.g.nsize2; ++i) {
-        // Step numbers of a broken file may be extreme: the step count must not overflow.
-        std::string axis = txt::ff((static_cast<long long>(t.g.n2) - t.g.ifstp + i - 1) * t.g.dt, 14, 5) + ',';
+        // Step numbers come from the file: their difference may not fit 32 bits.
+        const long long step = static_cast<long long>(t.g.n2) - t.g.ifstp + i - 1;
+        std::string axis = txt::ff(static_cast<double>(step) * t.g.dt, 14, 5) + ',';
         row_builder row(t, axis);
         for (int j = 1; j <= t.columns(); ++j) row.value(value_at(t.g.b, j, i) * r.fact);
         row.end();

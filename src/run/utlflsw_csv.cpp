@@ -1,4 +1,6 @@
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "run/file_names.h"
 #include "run/result_probe.h"
@@ -28,13 +30,6 @@ int remove_earlier(com_val_csv& com, const std::string& name) {
     return st;
 }
 
-std::string number(int n, int w) {
-    std::string s = txt::fi(n, w);
-    for (char& c : s)
-        if (c == ' ') c = '0';
-    return s;
-}
-
 }  // namespace
 
 int utlflsw_csv(com_val_csv& com) {
@@ -54,15 +49,15 @@ int utlflsw_csv(com_val_csv& com) {
     if (com.lu07 && utpfls(com, rn.n07, 7, 3) != 0) com.lu07 = false;
 
     if (com.idel != 0) {
-        for (int n = 1; n <= 999; ++n) {
-            const std::string base = stem + "_" + number(n, 3);
-            if ((st = remove_earlier(com, base + ".csv")) != 0) return st;
-            for (int j = 1; j <= 5; ++j) {
-                const std::string d = txt::fi(j, 1);
-                if ((st = remove_earlier(com, base + "_fpac" + d + ".csv")) != 0) return st;
-                if ((st = remove_earlier(com, base + "_eres" + d + ".csv")) != 0) return st;
-            }
+        // One reading of the folder instead of 10,989 probes; a folder that cannot be read may
+        // still let its files be opened by name, so then every name is probed.
+        std::vector<int> found;
+        if (!listed_earlier_outputs(stem, found)) {
+            found.resize(earlier_output_count);
+            std::iota(found.begin(), found.end(), 0);
         }
+        for (int i : found)
+            if ((st = remove_earlier(com, earlier_output_name(stem, i))) != 0) return st;
     }
     return 0;
 }

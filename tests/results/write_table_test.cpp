@@ -68,6 +68,32 @@ TEST(WriteTable, TimeAxisStartsAtTheFirstStoredStepAndValuesAreScaled) {
     EXPECT_EQ(l[12], "       0.02000, -6.000000E+00,");
 }
 
+// Time of row i: (n2 - ifstp + i - 1) * dt, step numbers taken from the file as they are.
+TEST(WriteTable, TimeAxisOfAnyStepNumbers) {
+    const struct {
+        int n2, ifstp;
+        double dt;
+        const char* first_time;
+    } cases[] = {
+        {1, 0, 0.01, "       0.01000"},
+        {5, 5, 0.02, "       0.00000"},
+        {3, 7, 0.5, "      -2.00000"},
+        {2147483647, -1, 1e-6, "    2147.48365"},
+        {-2147483647 - 1, 1, 1e-6, "   -2147.48365"},
+    };
+    for (const auto& c : cases) {
+        table_run t("K4", "WAVE", 1);
+        t.add({1, 0, 1, 1}, {1.0f});
+        t.g.nsize2 = 1;
+        t.g.dt = c.dt;
+        t.g.n2 = c.n2;
+        t.g.ifstp = c.ifstp;
+        auto l = t.lines();
+        ASSERT_EQ(l.size(), 12u);
+        EXPECT_EQ(l[11], std::string(c.first_time) + ",  1.000000E+00,") << c.n2 << " " << c.ifstp;
+    }
+}
+
 TEST(WriteTable, OtherDataSetNamesWriteNothing) {
     table_run t("K4", "XXXX", 1);
     t.add({1, 0, 1, 1}, {1.0f});

@@ -1,0 +1,87 @@
+// Linked with csvconv_core and benchmark::benchmark.
+// Removal of earlier outputs in a folder of 20,000 unrelated files: the 10,989 open-and-close
+// probes against the project's removal (one reading of the folder); prints removal_speedup
+// (processor times, probes / project). Both sides open the list file first, as the run does.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "../tests/run/removal_probe.h"
+#include "run/stages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path folder = fs::temp_directory_path() / ("csvconv_removal_bench_" + std::to_string(::getpid()));
+const std::string stem = (folder / "case1").string();
+
+// Makes the folder hold exactly n unrelated files besides the list file.
+void fill_folder(int n) {
+    static int now = 0;
+    fs::create_directories(folder);
+    char name[32];
+    for (; now < n; ++now) {
+        std::snprintf(name, sizeof name, "record_%05d.dat", now);
+        std::ofstream(folder / name) << "x";
+    }
+    for (; now > n; --now) {
+        std::snprintf(name, sizeof name, "record_%05d.dat", now - 1);
+        fs::remove(folder / name);
+    }
+}
+
+void probes(benchmark::State& state) {
+    fill_folder(static_cast<int>(state.range(0)));
+    com_val_csv com;
+    for (auto _ : state) {
+        if (utpfls(com, stem + ".lst", 77, 7) != 0 || probe::remove_earlier_outputs(com, stem) != 0)
+            state.SkipWithError("removal failed");
+        com.lst.close_keep();
+    }
+}
+
+void project(benchmark::State& state) {
+    fill_folder(static_cast<int>(state.range(0)));
+    com_val_csv com;
+    com.sinpom_name = stem;
+    com.rslt_name = stem;
+    for (auto _ : state) {
+        if (utlflsw_csv(com) != 0) state.SkipWithError("removal failed");
+        com.lst.close_keep();
+    }
+}
+
+// The folder of the task, and for comparison a common small one and a crowded one.
+BENCHMARK(probes)->Arg(20000)->Arg(200)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(project)->Arg(20000)->Arg(200)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// Keeps the processor time per iteration of each benchmark (the machine may be shared).
+class keeper : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> time;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    keeper k;
+    benchmark::RunSpecifiedBenchmarks(&k);
+    for (const char* n : {"20000", "200", "60000"}) {
+        const double slow = k.time[std::string("probes/") + n], fast = k.time[std::string("project/") + n];
+        if (fast > 0) std::printf("removal_speedup %.1f with %s files\n", slow / fast, n);
+    }
+    fs::remove_all(folder);
+    benchmark::Shutdown();
+    return 0;
+}

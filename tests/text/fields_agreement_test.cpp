@@ -1,0 +1,151 @@
+// The integer-arithmetic fields must print exactly what the C library's conversion prints.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "text/fields.h"
+
+namespace {
+
+struct shape {
+    char kind;  // 'F' or 'E'
+    int w, d;
+};
+
+// The field shapes the tables, list lines and headers use.
+const shape shapes[] = {{'E', 14, 6}, {'E', 16, 7}, {'F', 14, 5}, {'F', 14, 6}, {'F', 8, 4},
+                        {'F', 8, 3},  {'F', 5, 3},  {'F', 4, 2},  {'F', 3, 1},  {'F', 4, 1}};
+
+class agreement {
+public:
+    explicit agreement(shape s) : s_(s) {}
+
+    void check(double v) {
+        got_.clear();
+        want_.clear();
+        if (s_.kind == 'F') {
+            txt::put_f(got_, v, s_.w, s_.d);
+            txt::put_f_printf(want_, v, s_.w, s_.d);
+        } else {
+            txt::put_e(got_, v, s_.w, s_.d);
+            txt::put_e_printf(want_, v, s_.w, s_.d);
+        }
+        if (got_ != want_ && ++failures_ <= 10) {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "%016llx",
+                          static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
+            ADD_FAILURE() << s_.kind << s_.w << '.' << s_.d << " of " << hex << " (" << v << "): \"" << got_
+                          << "\" instead of \"" << want_ << '"';
+        }
+    }
+    // v and its two neighbours on each side.
+    void check_around(double v) {
+        check(v);
+        double up = v, down = v;
+        for (int i = 0; i < 2; ++i) {
+            up = std::nextafter(up, HUGE_VAL);
+            down = std::nextafter(down, -HUGE_VAL);
+            check(up);
+            check(down);
+        }
+    }
+
+private:
+    shape s_;
+    std::string got_, want_;
+    int failures_ = 0;
+};
+
+// Values whose exact binary value lies halfway between two printable ones in the field.
+void exact_ties(agreement& a, shape s, std::mt19937_64& rng) {
+    std::uniform_int_distribution<int> bits(1, 45);
+    if (s.kind == 'F') {
+        // odd / 2^(d+1) times 10^d ends in a lone 5.
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t odd = (rng() >> bits(rng)) | 1;
+            a.check_around(std::ldexp(static_cast<double>(odd), -(s.d + 1)) * (i % 2 ? -1 : 1));
+        }
+        return;
+    }
+    // (t + 1/2) * 10^j with t of d+1 digits, and (t + 1/2) / 10^k where that is a binary fraction.
+    const double lo = std::pow(10.0, s.d), hi = 10 * lo;
+    std::uniform_real_distribution<double> t_of(lo, hi);
+    for (int i = 0; i < 3000; ++i) {
+        const double odd = 2 * std::floor(t_of(rng)) + 1;
+        for (int j = 1; odd * std::pow(5.0, j) < 0x1p53; ++j)
+            a.check_around(odd * std::pow(5.0, j) * std::ldexp(1.0, j - 1));
+        for (int k = 0; std::pow(5.0, k) <= odd; ++k) {
+            const double o = std::floor(odd / std::pow(5.0, k) / 2) * 2 + 1;  // odd, o * 5^k / 2 about t
+            a.check_around(std::ldexp(o, -(k + 1)));
+        }
+    }
+}
+
+TEST(FieldsAgreement, FastFieldsPrintAsTheLibraryConversion) {
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> exp10_of(-12, 12);
+    std::uniform_int_distribution<int> decade(-40, 40);
+    for (const shape& s : shapes) {
+        SCOPED_TRACE(std::string(1, s.kind) + std::to_string(s.w) + "." + std::to_string(s.d));
+        agreement a(s);
+        for (int i = 0; i < 50000; ++i) {
+            // Any bit pattern; for F, whose fast path ends at 10^19, patterns of magnitude 2^-80 to 2^70.
+            const std::uint64_t bits = rng();
+            const std::uint64_t ranged = (bits & 0x800fffffffffffffULL) | (943 + bits % 150) << 52;
+            a.check(std::bit_cast<double>(s.kind == 'E' ? bits : ranged));
+            a.check(static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(rng()))));
+            const double mag = std::pow(10.0, exp10_of(rng)) * (i % 2 ? -1 : 1);
+            a.check(mag);
+            a.check(static_cast<float>(mag));
+        }
+        // Decimal near-ties: the digits of the field followed by a 5.
+        for (int i = 0; i < 20000; ++i) {
+            std::string t = std::to_string(s.kind == 'E' ? 1 + rng() % 9 : rng() % 100000 >> rng() % 17) + ".";
+            for (int k = 0; k < s.d; ++k) t += static_cast<char>('0' + rng() % 10);
+            t += "5e" + std::to_string(s.kind == 'E' ? decade(rng) : 0);
+            const double v = std::strtod(t.c_str(), nullptr);
+            a.check_around(v);
+            a.check(static_cast<float>(v));
+        }
+        exact_ties(a, s, rng);
+        for (int e = -330; e <= 310; ++e) {
+            const double p = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
+            a.check_around(p);
+            a.check_around(-p);
+            a.check(static_cast<float>(p));
+        }
+        using dl = std::numeric_limits<double>;
+        using fl = std::numeric_limits<float>;
+        for (double v : {0.0, dl::denorm_min(), dl::min(), dl::max(), double{fl::denorm_min()}, double{fl::min()},
+                         double{fl::max()}, dl::infinity(), dl::quiet_NaN(), 0.5, 1.0, 9.5, 99.5, 0.05}) {
+            a.check_around(v);
+            a.check_around(-v);
+        }
+    }
+}
+
+TEST(FieldsAgreement, IntegersAsTheirDecimalDigits) {
+    std::mt19937_64 rng(7);
+    std::vector<long long> values = {0, 1, -1, 9, 10, -10, 999, -999, std::numeric_limits<long long>::max(),
+                                     std::numeric_limits<long long>::min()};
+    for (int i = 0; i < 2000; ++i) values.push_back(static_cast<long long>(rng()) >> (rng() % 64));
+    for (long long v : values) {
+        const std::string digits = std::to_string(v);
+        for (int w : {1, 3, 5, 12, 21}) {
+            const std::size_t uw = static_cast<std::size_t>(w);
+            const std::string want =
+                digits.size() > uw ? std::string(uw, '*') : std::string(uw - digits.size(), ' ') + digits;
+            EXPECT_EQ(txt::fi(v, w), want) << v << " in " << w;
+        }
+    }
+}
+
+}  // namespace
