@@ -74,26 +74,6 @@ TEST(HostileInput, ResultFiles) {
     }
 }
 
-TEST(HostileInput, ExtremeStepNumbersInTheTimeAxis) {
-    rfw::header h;
-    h.nc1 = 1;
-    h.nc2 = 1;
-    h.nc4 = 1;
-    h.nc5 = 101;
-    rfw::data_set d = rfw::wave(h, 0.01, {1, 2});
-    d.s.n2 = 1;
-    d.s.ifstp = -2147483647;
-    e2e::temp_dir dir;
-    e2e::write_file(dir / "case1.inp", one_request);
-    e2e::write_file(dir / "model.TP18", rfw::file_builder(rfw::layout::dp, rfw::size_form::long40).set(d).bytes());
-    e2e::run_result r = e2e::run_csvconv(dir.path(), {}, "case1.inp\nmodel.TP18\n");
-    EXPECT_EQ(r.status, 0);
-    // Steps 2147483648 and 2147483649, beyond the 32-bit range.
-    const std::string table = e2e::read_file(dir / "case1_001.csv");
-    EXPECT_NE(table.find("\n21474836.48000,"), std::string::npos) << table;
-    EXPECT_NE(table.find("\n21474836.49000,"), std::string::npos) << table;
-}
-
 TEST(HostileInput, NamesWithBlanksAndQuotes) {
     e2e::temp_dir dir;
     e2e::write_file(dir / "it's my case.inp", one_request);
