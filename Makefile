@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: build test test-sanitize demo bench clean
+.PHONY: build test test-sanitize fuzz-build fuzz fuzz-replay demo bench clean
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -17,6 +17,29 @@ test-sanitize:
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
+# libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS, keeping what it learns in
+# $(BUILD)-fuzz/corpus and what fails in $(BUILD)-fuzz/findings; `make fuzz-replay` runs every
+# seed and every earlier finding (tests/fuzz/<target>/corpus and crashers) once.
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS = control_reader answer_reader result_search
+
+fuzz-build:
+	cmake -S tests/fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$t $(BUILD)-fuzz/findings/$$t; \
+	  $(BUILD)-fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD)-fuzz/findings/$$t/ $(BUILD)-fuzz/corpus/$$t tests/fuzz/$$t/corpus || exit 1; \
+	done
+
+fuzz-replay: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  $(BUILD)-fuzz/$${t}_fuzz -timeout=10 $$(find tests/fuzz/$$t/corpus tests/fuzz/$$t/crashers -type f 2>/dev/null) \
+	    || exit 1; \
+	done
+
 demo: build
 	examples/run_demo.sh $(BUILD)
 
@@ -26,4 +49,4 @@ bench:
 	bench/run_bench.sh $(BUILD)-bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize demo
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz demo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "control/card_lines.h"
 #include "control/fixed_fields.h"
@@ -46,6 +47,8 @@ void zero_unused(output_request& r, const com_val_csv& com) {
 }
 
 void read_items(card_lines& lines, output_request& r, const com_val_csv& com) {
+    // Only OUTD sizes the item column, so a row costs memory in proportion to the lines behind it.
+    r.items.assign(static_cast<std::size_t>(std::max(r.nps, 0)), output_item{});
     std::string_view ln;
     for (int i = 1; i <= r.nps && lines.next_uncommented(ln); ++i) {
         output_item& it = r.items[static_cast<std::size_t>(i - 1)];
@@ -109,7 +112,11 @@ std::string block_message(int n, const char* what) {
 
 int read_requests(std::string_view text, com_val_csv& com) {
     int cont = count_requests(text);
-    com.req.assign(static_cast<std::size_t>(cont), output_request{});
+    // Rows are added as blocks are met, without items until their OUTD card: many tiny blocks
+    // must not cost a full item column each.
+    output_request blank;
+    std::vector<output_item>().swap(blank.items);
+    com.req.clear();
 
     card_lines lines(text);
     std::string_view ln;
@@ -122,6 +129,7 @@ int read_requests(std::string_view text, com_val_csv& com) {
         // A title or data line that looks like CONT made the count larger: no row for more.
         if (n == cont) break;
         ++n;
+        com.req.push_back(blank);
         output_request& r = com.r(n);
         if (lines.next_uncommented(ln)) {
             fixed_fields f(ln);
@@ -144,6 +152,5 @@ int read_requests(std::string_view text, com_val_csv& com) {
         if (how == block_end::end_of_cards) break;
     }
     com.cont = n;
-    com.req.resize(static_cast<std::size_t>(n));
     return status;
 }

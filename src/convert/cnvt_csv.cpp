@@ -126,8 +126,20 @@ int convert_request(com_val_csv& com, int n) {
     if (int st = prt_csv(com, n)) return st;
 
     int st = drop_main(r, com.nwts) ? com.csv101.close_delete() : com.csv101.close_keep();
-    if (st != 0) errcmn_set(com, 1008, file_message(snam0, st));
-    return st;
+    if (st != 0) {
+        errcmn_set(com, 1008, file_message(snam0, st));
+        return st;
+    }
+    // The spectrum tables are closed here too, so that a failure of a later request leaves them
+    // whole, and a write that failed on them is reported like one on the main table.
+    for (text_file* t : {&com.csv102, &com.csv103}) {
+        if (!t->is_open()) continue;
+        if ((st = t->close_keep()) != 0) {
+            errcmn_set(com, 1008, file_message(t->name(), st));
+            return st;
+        }
+    }
+    return 0;
 }
 
 }  // namespace

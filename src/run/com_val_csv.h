@@ -36,7 +36,8 @@ struct output_request {
     double tsts = 0;
     double tend = 0;
     int iwote = 0;
-    std::vector<output_item> items = std::vector<output_item>(999);  // npsmax entries, item i at [i-1]
+    // Item i at [i-1]: npsmax entries in a fresh row, the nps read in a row of the control reader.
+    std::vector<output_item> items = std::vector<output_item>(999);
 };
 
 struct com_val_csv {
@@ -80,7 +81,17 @@ struct com_val_csv {
 
     output_request& r(int n) { return req[static_cast<std::size_t>(n - 1)]; }
     const output_request& r(int n) const { return req[static_cast<std::size_t>(n - 1)]; }
-    output_item& item(int i, int n) { return r(n).items[static_cast<std::size_t>(i - 1)]; }
-    const output_item& item(int i, int n) const { return r(n).items[static_cast<std::size_t>(i - 1)]; }
+    // Item i (1 to npsmax) of request n. A row of the control reader holds only its nps items:
+    // others read as blank, and writing one makes room for it.
+    output_item& item(int i, int n) {
+        std::vector<output_item>& v = r(n).items;
+        if (v.size() < static_cast<std::size_t>(i)) v.resize(static_cast<std::size_t>(i));
+        return v[static_cast<std::size_t>(i - 1)];
+    }
+    const output_item& item(int i, int n) const {
+        static const output_item blank{};
+        const std::vector<output_item>& v = r(n).items;
+        return v.size() < static_cast<std::size_t>(i) ? blank : v[static_cast<std::size_t>(i - 1)];
+    }
     bool is(const char* f) const { return flag == f; }
 };

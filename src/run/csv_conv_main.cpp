@@ -8,16 +8,27 @@
 #include "run/stages.h"
 #include "text/fields.h"
 
+namespace {
+
+// Closes the list file; a write that failed on the way or at the close is told on standard error.
+int close_list(com_val_csv& com) {
+    const std::string name = com.lst.name();
+    int st = com.lst.close_keep();
+    if (st != 0) errcmn_set(com, 1000, file_message(name, st));
+    return st;
+}
+
+}  // namespace
+
 int csv_conv_main(com_val_csv& com) {
 #if defined(__SSE__)
     // Denormal results become zero for the whole run.
     _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
 #endif
 
-    if (filnam_set_csv(com) != 0) return 1;
-    if (utlflsw_csv(com) != 0) return 1;
-    if (inpt_csv(com) != 0) return 1;
-    if (cnvt_csv(com) != 0) return 1;
+    const bool done = filnam_set_csv(com) == 0 && utlflsw_csv(com) == 0 && inpt_csv(com) == 0 && cnvt_csv(com) == 0;
+    // The report counts only once it is whole on disk.
+    if (close_list(com) != 0 || !done) return 1;
 
     std::ostream& out = *com.con_out;
     con_line(out, "");

@@ -37,13 +37,13 @@ void errcmn_set(com_val_csv& com, int code, std::string_view saddmsg) {
     }
     std::string_view lines[2] = {txt::rtrim(std::string_view(line1).substr(0, field)),
                                  txt::rtrim(saddmsg.substr(0, std::min(saddmsg.size(), field)))};
+    // Output that is lost (a table or the report itself) is told on standard error as well; so is
+    // every message the list file cannot take, being closed, never opened or failing.
+    const bool lost_output = code == 999 || code == 1000 || code == 1008;
     for (std::string_view l : lines) {
         if (l.empty()) continue;
-        // The list file is not there when it failed to open: the message goes to standard error.
-        if (com.lst.is_open())
-            com.lst.write_line(l);
-        else
-            std::cerr << l << '\n';
+        bool listed = com.lst.is_open() && com.lst.write_line(l) == 0;
+        if (!listed || lost_output) std::cerr << l << '\n';
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,7 +41,7 @@ std::string describe(const output_request& r) {
     o << "iout=" << r.iout << " nps=" << r.nps << " kop=" << r.kop << " title=[" << r.title << "] fact=" << r.fact
       << " icalf=" << r.icalf << " band=" << r.band << " iwotf=" << r.iwotf << " icale=" << r.icale
       << " npnt=" << r.npnt << " ndev=" << r.ndev << " damp=" << r.damp << " tsts=" << r.tsts
-      << " tend=" << r.tend << " iwote=" << r.iwote << " items=" << r.items.size();
+      << " tend=" << r.tend << " iwote=" << r.iwote;
     for (std::size_t i = 0; i < r.items.size(); ++i) {
         const output_item& it = r.items[i];
         if (it.nond || it.nonb || it.ndrc || it.nmdl || it.dump != 0)
@@ -219,6 +220,36 @@ TEST(ReadRequests, RequestTables) {
         ASSERT_EQ(com.cont, static_cast<int>(c.want.size()));
         ASSERT_EQ(com.req.size(), c.want.size());
         for (std::size_t n = 0; n < c.want.size(); ++n) EXPECT_EQ(describe(com.req[n]), describe(c.want[n])) << n + 1;
+    }
+}
+
+// Many blocks, each tiny or with a long item list: the table grows with the lines of the text,
+// never by a full item column per block.
+TEST(ReadRequests, ItemStorageFollowsTheLinesRead) {
+    struct memory_case {
+        const char* name;
+        std::string text;
+        int cont;
+    };
+    std::string tiny, full;
+    for (int n = 0; n < 100000; ++n) tiny += "CONT\n\nOUTD\n";
+    for (int n = 0; n < 50; ++n) full += "CONT\n" + ints({1, 999}) + "\nOUTD\n" + std::string(999, '\n');
+    const memory_case cases[] = {
+        {"100000 blocks without items", tiny, 100000},
+        {"50 blocks of 999 blank item lines", full, 50},
+        {"999 items announced, the text ends after OUTD", "CONT\n" + ints({1, 999}) + "\nOUTD\n", 1},
+    };
+    for (const memory_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        com_val_csv com;
+        ASSERT_EQ(read_requests(c.text, com), 0);
+        ASSERT_EQ(com.cont, c.cont);
+        std::size_t items = 0;
+        for (const output_request& r : com.req) items += r.items.capacity();
+        EXPECT_LE(items, static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')) + 999);
+        // Items a row does not hold read as blank.
+        const com_val_csv& view = com;
+        EXPECT_EQ(view.item(999, com.cont).nond, 0);
     }
 }
 

@@ -1,0 +1,153 @@
+// What each fuzz target does with one input, shared by the libFuzzer entries (*_fuzz.cpp) and
+// the replay test. Each returns the broken invariants, empty when the input was handled soundly.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "control/read_requests.h"
+#include "convert/cnvt_csv.h"
+#include "results/prt_csv.h"
+#include "run/answer_reader.h"
+#include "run/com_val_csv.h"
+#include "run/file_names.h"
+#include "run/result_probe.h"
+#include "text/fields.h"
+
+namespace fuzz {
+
+inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+inline void check(std::string& faults, bool ok, const char* what) {
+    if (!ok) (faults += what) += '\n';
+}
+
+// Bytes of an input data file through the control reader.
+inline std::string control_reader(std::string_view text) {
+    com_val_csv com;
+    // Messages of malformed blocks go to a list file that discards them.
+    com.lst.open_write("/dev/null");
+    int st = read_requests(text, com);
+    std::string faults;
+    check(faults, st == 0 || st == 1, "status other than 0 or 1");
+    check(faults, com.cont == static_cast<int>(com.req.size()), "cont differs from the rows of the table");
+    for (const output_request& r : com.req) {
+        check(faults, r.nps <= com_val_csv::npsmax, "nps above npsmax");
+        check(faults, r.items.size() <= static_cast<std::size_t>(com_val_csv::npsmax), "more items than npsmax");
+        check(faults, r.title.size() <= 96, "title longer than 96");
+        check(faults, r.fact != 0, "factor 0");
+    }
+    // The numbers of the request lines and item lines in their fields, and the kind labels.
+    for (const output_request& r : com.req) {
+        std::string line;
+        txt::put_i(line, r.iout, 2);
+        txt::put_i(line, r.nps, 2);
+        txt::put_f(line, r.fact, 8, 4);
+        txt::put_f(line, r.band, 8, 4);
+        txt::put_f(line, r.damp, 8, 4);
+        txt::put_f(line, r.tsts, 8, 4);
+        txt::put_f(line, r.tend, 8, 4);
+        for (const output_item& it : r.items) txt::put_e(line, it.dump, 16, 7);
+        check(faults, line.size() == 2 * 2 + 5 * 8 + 16 * r.items.size(), "field of another width");
+        for (const char* flag : {"K4", "QEN", "TESK", "VORLE"}) kind_label(r.iout, flag);
+    }
+    // A table without a malformed block holds every item its requests announce.
+    if (st == 0)
+        for (const output_request& r : com.req)
+            check(faults, r.items.size() == static_cast<std::size_t>(std::max(r.nps, 0)), "items differ from nps");
+    return faults;
+}
+
+// Bytes typed at a prompt through the answer reader and the names built from an answer.
+inline std::string answer_reader(std::string_view text) {
+    std::string faults;
+    answer_line a = parse_answer_line(text);
+    if (a.kind != answer_line::value) check(faults, a.text.empty(), "text without a value");
+
+    std::istringstream in{std::string(text)};
+    std::string buf;
+    int st;
+    while ((st = read_answer(in, buf)) == 0) {
+        check(faults, buf.size() <= answer_width, "answer longer than its field");
+        check(faults, buf.empty() || buf.back() != ' ', "answer with a trailing blank");
+        std::string stem = input_stem(buf);
+        check(faults, stem.size() <= buf.size(), "input stem longer than the answer");
+        for (const char* flag : {"K4", "KVAD", "LURO", "QEN", "TESK", "VORLE"}) {
+            std::string rs = result_stem(flag, buf);
+            check(faults, rs.size() <= buf.size(), "result stem longer than the answer");
+            result_file_names(flag, rs);
+        }
+    }
+    check(faults, st == -1, "end of input not reported as -1");
+    return faults;
+}
+
+// A fixed request table of several kinds: two time histories with both spectra, a response
+// spectrum with its damping, a Fourier transform, a transfer function and two element kinds.
+inline void fixed_requests(com_val_csv& com) {
+    auto add = [&](int iout, std::initializer_list<output_item> items) -> output_request& {
+        output_request& r = com.req.emplace_back();
+        r.iout = iout;
+        r.nps = static_cast<int>(items.size());
+        int i = 1;
+        for (const output_item& it : items) com.item(i++, static_cast<int>(com.req.size())) = it;
+        return r;
+    };
+    output_request& wave = add(1, {{101, 0, 1, 1, 0}, {102, 0, 2, 1, 0}});
+    wave.icalf = 1;
+    wave.band = 0.2;
+    wave.icale = 1;
+    wave.npnt = 20;
+    wave.damp = 0.05;
+    wave.tsts = 0.02;
+    wave.tend = 2.0;
+    add(11, {{101, 0, 1, 1, 0.05}});
+    add(21, {{101, 0, 1, 1, 0}});
+    add(31, {{101, 0, 11, 1, 0}});
+    add(41, {{201, 0, 1, 1, 0}});
+    add(48, {{201, 0, 11, 1, 0}});
+    com.cont = static_cast<int>(com.req.size());
+}
+
+// Bytes of a result file, as every result file of every flavour, through the item search and,
+// for what it finds, the table writers; every output goes to /dev/null.
+inline std::string result_search(std::string_view bytes) {
+    std::string faults;
+    const int krd = probe_krd(bytes);
+    check(faults, krd == 0 || krd == 1, "probe other than 0 or 1");
+    for (const char* flag : {"K4", "KVAD", "LURO", "QEN", "TESK", "VORLE"}) {
+        com_val_csv com;
+        com.flag = flag;
+        for (record_file* f : {&com.tp18, &com.tp19, &com.u07}) f->open_bytes(bytes);
+        com.ltp18 = com.ltp19 = com.lu07 = true;
+        com.krd18 = com.krd19 = krd;
+        fixed_requests(com);
+        for (text_file* t : {&com.lst, &com.csv101, &com.csv102, &com.csv103}) t->open_write("/dev/null");
+        for (int n = 1; n <= com.cont; ++n) {
+            gathered g;
+            if (gather_items(com, n, g) != 0) continue;
+            const std::size_t cols = static_cast<std::size_t>(com.nwts);
+            check(faults, g.nwt.size() == cols && g.b.size() == cols, "columns differ from nwts");
+            check(faults, g.nameh.empty() || g.nameh == "WAVE" || g.c.size() == cols, "second values missing");
+            check(faults, g.nsize2 >= 0 && static_cast<std::size_t>(g.nsize2) <= bytes.size() / 4,
+                  "rows beyond what the file holds");
+            for (const auto& col : g.b) check(faults, col.size() == static_cast<std::size_t>(g.nsize2), "short column");
+            for (const auto& col : g.c) check(faults, col.size() == static_cast<std::size_t>(g.nsize2), "short column");
+            check(faults, std::is_sorted(g.nwt.begin(), g.nwt.end()), "columns out of item order");
+            for (int k : g.nwt) check(faults, k >= 1 && k <= com.r(n).nps, "column of no item");
+            if (com.nwts <= 0) continue;
+            write_table(com, n, g);
+            if (g.nameh == "WAVE") spectral_followup(com, n, g);
+        }
+    }
+    return faults;
+}
+
+}  // namespace fuzz
