@@ -2,6 +2,8 @@
 // 10 million values written as 1PE14.6 and F14.5; prints format_speedup (summed processor times, printf / fast).
 #include <benchmark/benchmark.h>
 
+#include "cpu_time_keeper.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -47,22 +49,12 @@ BENCHMARK_CAPTURE(format_all, fast_E14_6, txt::put_e, 14, 6)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(format_all, printf_F14_5, txt::put_f_printf, 14, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(format_all, fast_F14_5, txt::put_f, 14, 5)->Unit(benchmark::kMillisecond);
 
-// Keeps the processor time per iteration of each benchmark (the machine may be shared).
-class keeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> time;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     values();
-    keeper k;
+    cpu_time_keeper k;
     benchmark::RunSpecifiedBenchmarks(&k);
     const double slow = k.time["format_all/printf_E14_6"] + k.time["format_all/printf_F14_5"];
     const double fast = k.time["format_all/fast_E14_6"] + k.time["format_all/fast_F14_5"];

@@ -2,6 +2,8 @@
 // probes against the project's removal (one reading of the folder); prints removal_speedup
 // (processor times, probes / project). Both sides open the list file first, as the run does.
 #include <benchmark/benchmark.h>
+
+#include "cpu_time_keeper.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -60,21 +62,11 @@ void project(benchmark::State& state) {
 BENCHMARK(probes)->Arg(20000)->Arg(200)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(project)->Arg(20000)->Arg(200)->Arg(60000)->Unit(benchmark::kMillisecond);
 
-// Keeps the processor time per iteration of each benchmark (the machine may be shared).
-class keeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> time;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    keeper k;
+    cpu_time_keeper k;
     benchmark::RunSpecifiedBenchmarks(&k);
     for (const char* n : {"20000", "200", "60000"}) {
         const double slow = k.time[std::string("probes/") + n], fast = k.time[std::string("project/") + n];
