@@ -1,6 +1,5 @@
 // The data rows of a table: a first cell, then 1PE14.6 values with their commas, 999 values to a
-// line. Big tables are formatted in blocks of rows on two threads while the caller writes the
-// blocks in order.
+// line. Big tables are formatted in blocks of rows on two threads, which write the blocks in order.
 #pragma once
 
 #include <functional>
@@ -19,8 +18,8 @@ struct value_rows {
 
 // How the rows are cut into blocks and spread over threads.
 struct rows_plan {
-    int block_values = 1 << 18;  // values in a block (a block holds at least one row)
-    int threads = 0;             // formatting threads besides the caller; 0: the caller formats
+    int block_values = 1 << 16;  // values in a block (a block holds at least one row)
+    int threads = 1;             // threads formatting and writing blocks, the caller included
 };
 
 // Two formatting threads for tables big enough to repay starting them, when there are two cores.

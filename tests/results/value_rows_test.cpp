@@ -117,7 +117,7 @@ TEST(ValueRows, BlocksOnThreadsReadAsRowByRow) {
             return freq_rows(t);
         };
         const std::string want = written(run, [&](table_frame& t) { row_by_row(t, rows_of(t)); });
-        const rows_plan plans[] = {{1 << 18, 0}, {1 + static_cast<int>(rng() % 3000), 2}, {1, 2}};
+        const rows_plan plans[] = {{1 << 18, 1}, {1 + static_cast<int>(rng() % 3000), 2}, {1, 2}};
         for (const rows_plan& p : plans) {
             SCOPED_TRACE(testing::Message() << k.nameh << " kop " << k.kop << ", " << rows << " rows x " << cols
                                             << ", blocks of " << p.block_values << " values, threads " << p.threads);
