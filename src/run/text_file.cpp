@@ -27,7 +27,7 @@ int text_file::blank_and_rewind() {
 
 int text_file::flush_pending() {
     truncate_pending_ = false;
-    // No truncation: any line covers the blank line's one byte, and a truncated file would be flushed whole on close.
+    // No truncation: any line covers the blank line's byte, and a truncated file is flushed whole on close.
     std::rewind(f_);
     return 0;
 }

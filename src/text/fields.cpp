@@ -120,13 +120,13 @@ constexpr std::array<std::uint64_t, 28> pow5_64 = [] {
     return t;
 }();
 
-// scaled() in 64-bit arithmetic, the common case of the table values: a single-precision value
-// has a mantissa of 24 bits, so for six decimals every one from about 1E-11 to 9E+18 stays exact here.
+// scaled() in 64-bit arithmetic, enough for the common case of the table values: a single-precision
+// value has a mantissa of 24 bits, so with six decimals every one from about 1E-11 to 9E+18 fits.
 bool scaled64(std::uint64_t m, int e, int k, std::uint64_t& q) {
     if (k >= 0) {
         std::uint64_t n = 0;
-        if (k >= static_cast<int>(pow5_64.size()) || __builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n))
-            return false;
+        if (k >= static_cast<int>(pow5_64.size())) return false;
+        if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n)) return false;
         const int s = e + k;  // value = n * 2^s
         if (s >= 0) {
             if (s > 63 || (n >> (63 - s)) != 0) return false;

@@ -17,6 +17,10 @@
 #include "results/table_frame.h"
 #include "text/fields.h"
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 // The plain way: one row at a time through row_builder.
@@ -90,7 +94,17 @@ std::string written(request& run, const std::function<void(table_frame&)>& write
     return ss.str();
 }
 
+// The converter runs with denormal results flushed to zero; the formatting threads must as well.
+struct flush_to_zero {
+#if defined(__SSE__)
+    unsigned saved = _MM_GET_FLUSH_ZERO_MODE();
+    flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
+    ~flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(saved); }
+#endif
+};
+
 TEST(ValueRows, BlocksOnThreadsReadAsRowByRow) {
+    const flush_to_zero ftz;
     const table_kind kinds[] = {{"K4", "WAVE", 1, 0},   {"K4", "SPEC", 11, 0},   {"K4", "FOUR", 21, 0},
                                 {"K4", "FOUR", 21, 1},  {"KVAD", "FOUR", 21, 2}, {"K4", "AMPL", 31, 1},
                                 {"K4", "AMPL", 31, 2}};
