@@ -97,22 +97,37 @@ void write_freq_table(table_frame& t) {
     rows.nonb_text = r.iout < 40 && r.iout % 10 < 4;
     write_id_rows(t, rows);
     if (kop >= 0 && kop <= 2) write_label_rows(t, k.ampl, kop);
+    write_value_rows(t.com.csv101, freq_rows(t));
+}
 
+value_rows freq_rows(const table_frame& t) {
+    const gathered& g = t.g;
+    const float fact = t.req().fact;
+    const int kop = t.req().kop;
+    const int cols = t.columns();
+    const int per_column = kop != 0 ? 2 : 1;  // amplitude, or amplitude and phase / real and imaginary part
     const bool axis_by_step = t.com.is("K4") || t.com.is("QEN");
-    for (int i = k.ampl ? 2 : 1; i <= t.g.nsize2; ++i) {
+    value_rows r;
+    r.first = kind_of(t).ampl ? 2 : 1;
+    r.last = g.nsize2;
+    r.per_row = cols * per_column;
+    r.axis = [&g, axis_by_step](int i) {
         double f = 0.0;
         if (axis_by_step)
-            f = (i - 1) * t.g.dt;
-        else if (static_cast<std::size_t>(i) <= t.g.ph1.size())
-            f = t.g.ph1[static_cast<std::size_t>(i - 1)];
-        row_builder row(t, txt::ff(f, 14, 6) + ',');
-        for (int j = 1; j <= t.columns(); ++j) {
-            float b = value_at(t.g.b, j, i);
-            float c = value_at(t.g.c, j, i);
-            if (kop != 2) amplitude_phase(r.fact, b, c);
-            row.value(b);
-            if (kop != 0) row.value(c);
-        }
-        row.end();
-    }
+            f = (i - 1) * g.dt;
+        else if (static_cast<std::size_t>(i) <= g.ph1.size())
+            f = g.ph1[static_cast<std::size_t>(i - 1)];
+        return txt::ff(f, 14, 6) + ',';
+    };
+    r.fill = [&g, fact, kop, cols, per_column](int i0, int n, float* out) {
+        each_cell(cols, n, [&](int j, int k) {
+            float b = at(value_column(g.b, j), i0 + k);
+            float c = at(value_column(g.c, j), i0 + k);
+            if (kop != 2) amplitude_phase(fact, b, c);
+            float* cell = out + (k * cols + j - 1) * per_column;
+            cell[0] = b;
+            if (kop != 0) cell[1] = c;
+        });
+    };
+    return r;
 }

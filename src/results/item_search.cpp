@@ -2,6 +2,7 @@
 // gathers the values into columns. Each result file is walked once, by the first request that
 // reads it; gather_items_scan rescans the file for every item instead.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ namespace {
 
 // `dst` becomes `n` values: those of the record (at most n), then zeros.
 void copy_values(std::vector<float>& dst, std::string_view rec, int n) {
-    dst.assign(static_cast<std::size_t>(n), 0.0f);
+    dst.resize(static_cast<std::size_t>(n));
     std::size_t m = std::min(rec.size() / 4, dst.size());
-    for (std::size_t i = 0; i < m; ++i) dst[i] = get_f32(rec, 4 * i);
+    // The record holds the floats as get_f32 reads them, in the machine's byte order.
+    std::memcpy(dst.data(), rec.data(), 4 * m);
+    std::fill(dst.begin() + static_cast<std::ptrdiff_t>(m), dst.end(), 0.0f);
 }
 
 // Reads the value records of the set of `h` and appends them as the next column.

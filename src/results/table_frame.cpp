@@ -100,17 +100,4 @@ std::string& row_builder::next_group() {
 
 void row_builder::group(std::string_view s) { next_group() += s; }
 
-void row_builder::value(double v) {
-    std::string& s = next_group();
-    txt::put_e(s, v, 14, 6);
-    s += ',';
-}
-
 void row_builder::end() { t_.line(line_); }
-
-float value_at(const std::vector<std::vector<float>>& v, int j, int i) {
-    if (j < 1 || static_cast<std::size_t>(j) > v.size()) return 0.0f;
-    const std::vector<float>& col = v[static_cast<std::size_t>(j - 1)];
-    if (i < 1 || static_cast<std::size_t>(i) > col.size()) return 0.0f;
-    return col[static_cast<std::size_t>(i - 1)];
-}

@@ -1,11 +1,14 @@
 // What the WAVE, SPEC, FOUR and AMPL tables share: header block, identification rows, rows of cells.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "results/prt_csv.h"
+#include "results/value_rows.h"
 
 // One request's table being written to unit 101.
 struct table_frame {
@@ -53,8 +56,6 @@ class row_builder {
 public:
     row_builder(table_frame& t, std::string_view first);
     void group(std::string_view s);
-    // 1PE14.6 value and its comma, as one group.
-    void value(double v);
     void end();
 
 private:
@@ -65,10 +66,31 @@ private:
     int groups_ = 0;
 };
 
+// Value column j (1-based) of v; empty when there is none.
+inline std::span<const float> value_column(const std::vector<std::vector<float>>& v, int j) {
+    if (j < 1 || static_cast<std::size_t>(j) > v.size()) return {};
+    return v[static_cast<std::size_t>(j - 1)];
+}
 // Row i (1-based) of a value column, 0 where the column is shorter.
-float value_at(const std::vector<std::vector<float>>& v, int j, int i);
+inline float at(std::span<const float> col, int i) {
+    return i >= 1 && static_cast<std::size_t>(i) <= col.size() ? col[static_cast<std::size_t>(i - 1)] : 0.0f;
+}
+// Calls cell(j, k) for columns 1..cols and rows 0..n-1 of a block, sixteen columns at a time over
+// all the rows: the columns are read in runs, the block is written row after row.
+template <class F>
+void each_cell(int cols, int n, F cell) {
+    constexpr int group = 16;
+    for (int j0 = 1; j0 <= cols; j0 += group) {
+        const int j1 = std::min(cols, j0 + group - 1);
+        for (int k = 0; k < n; ++k)
+            for (int j = j0; j <= j1; ++j) cell(j, k);
+    }
+}
 
-// The tables built on this frame.
+// The data rows of the tables built on this frame, and the tables.
+value_rows wave_rows(const table_frame& t);
+value_rows spec_rows(const table_frame& t);
+value_rows freq_rows(const table_frame& t);
 void write_wave_table(table_frame& t);
 void write_spec_table(table_frame& t);
 void write_freq_table(table_frame& t);

@@ -235,15 +235,25 @@ void write_wave_table(table_frame& t) {
     rows.nonb_number = com.is("QEN") && iout == 4;
     write_id_rows(t, rows);
     write_label_rows(t, "TIME,", "(S),", l);
+    write_value_rows(t.com.csv101, wave_rows(t));
+}
 
-    for (int i = 1; i <= t.g.nsize2; ++i) {
+value_rows wave_rows(const table_frame& t) {
+    const gathered& g = t.g;
+    const float fact = t.req().fact;
+    const int cols = t.columns();
+    value_rows r;
+    r.last = g.nsize2;
+    r.per_row = cols;
+    r.axis = [&g](int i) {
         // Step numbers come from the file: their difference may not fit 32 bits.
-        const long long step = static_cast<long long>(t.g.n2) - t.g.ifstp + i - 1;
-        std::string axis = txt::ff(static_cast<double>(step) * t.g.dt, 14, 5) + ',';
-        row_builder row(t, axis);
-        for (int j = 1; j <= t.columns(); ++j) row.value(value_at(t.g.b, j, i) * r.fact);
-        row.end();
-    }
+        const long long step = static_cast<long long>(g.n2) - g.ifstp + i - 1;
+        return txt::ff(static_cast<double>(step) * g.dt, 14, 5) + ',';
+    };
+    r.fill = [&g, fact, cols](int i0, int n, float* out) {
+        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(g.b, j), i0 + k) * fact; });
+    };
+    return r;
 }
 
 void write_spec_table(table_frame& t) {
@@ -260,10 +270,20 @@ void write_spec_table(table_frame& t) {
     rows.dump = true;
     write_id_rows(t, rows);
     write_label_rows(t, "FREQUENCY,", "(Hz),", l);
+    write_value_rows(t.com.csv101, spec_rows(t));
+}
 
-    for (int i = 1; i <= t.g.nsize2; ++i) {
-        row_builder row(t, txt::ff(value_at(t.g.b, 1, i), 14, 6) + ',');
-        for (int j = 1; j <= t.columns(); ++j) row.value(value_at(t.g.c, j, i) * r.fact);
-        row.end();
-    }
+value_rows spec_rows(const table_frame& t) {
+    const gathered& g = t.g;
+    const float fact = t.req().fact;
+    const int cols = t.columns();
+    value_rows r;
+    r.last = g.nsize2;
+    r.per_row = cols;
+    // The frequencies are the first column of b.
+    r.axis = [&g](int i) { return txt::ff(at(value_column(g.b, 1), i), 14, 6) + ','; };
+    r.fill = [&g, fact, cols](int i0, int n, float* out) {
+        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(g.c, j), i0 + k) * fact; });
+    };
+    return r;
 }

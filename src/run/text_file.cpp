@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 text_file::~text_file() { close_keep(); }
 
@@ -28,8 +27,8 @@ int text_file::blank_and_rewind() {
 
 int text_file::flush_pending() {
     truncate_pending_ = false;
+    // No truncation: any line covers the blank line's byte, and a truncated file is flushed whole on close.
     std::rewind(f_);
-    if (::ftruncate(fileno(f_), 0) != 0) return err_ = errno != 0 ? errno : 1;
     return 0;
 }
 

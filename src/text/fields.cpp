@@ -1,11 +1,13 @@
 #include "text/fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace txt {
 
@@ -74,9 +76,11 @@ binary split(double v) {
 }
 
 // q + 1 when the remainder r of a division by den is past one half, or exactly one half and q odd.
-u128 round_even(u128 q, u128 r, u128 den) {
-    const u128 rest = den - r;
-    return q + ((r > rest || (r == rest && (q & 1) != 0)) ? 1 : 0);
+template <class U>
+U round_even(U q, U r, U den) {
+    const U rest = den - r;
+    // Bitwise, not short-circuit: the choice is data-dependent and a branch would often mispredict.
+    return q + (static_cast<U>(r > rest) | (static_cast<U>(r == rest) & (q & 1)));
 }
 
 // m * 2^e * 10^k rounded to an integer; false when the exact value does not fit 128 bits.
@@ -110,10 +114,102 @@ bool scaled(std::uint64_t m, int e, int k, u128& q) {
     return true;
 }
 
+constexpr std::array<std::uint64_t, 28> pow5_64 = [] {
+    std::array<std::uint64_t, 28> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<std::uint64_t>(pow5[i]);
+    return t;
+}();
+
+// scaled() in 64-bit arithmetic, enough for the common case of the table values: a single-precision
+// value has a mantissa of 24 bits, so with six decimals every one from about 1E-11 to 9E+18 fits.
+bool scaled64(std::uint64_t m, int e, int k, std::uint64_t& q) {
+    if (k >= 0) {
+        std::uint64_t n = 0;
+        if (k >= static_cast<int>(pow5_64.size())) return false;
+        if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n)) return false;
+        const int s = e + k;  // value = n * 2^s
+        if (s >= 0) {
+            if (s > 63 || (n >> (63 - s)) != 0) return false;
+            q = n << s;
+        } else {
+            if (s < -63) return false;
+            const std::uint64_t den = std::uint64_t{1} << -s;
+            q = round_even(n >> -s, n & (den - 1), den);
+        }
+        return true;
+    }
+    if (k < -19 || e < 0 || e > 63 || (m >> (63 - e)) != 0) return false;
+    const auto den = static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(-k)]);
+    const std::uint64_t num = m << e;
+    q = round_even(num / den, num % den, den);
+    return true;
+}
+
+// The same value with the trailing zero bits of its mantissa moved into the exponent.
+binary short_form(binary b) {
+    const int z = std::countr_zero(b.m);
+    return {b.m >> z, b.e + z, b.neg};
+}
+
+// 10^n as doubles for n from -324 to 308, near enough to tell the decade of a value but for values
+// at its very edge (leading_digits settles those).
+constexpr int lowest_power = -324;
+constexpr std::array<double, 633> powers_of_ten = [] {
+    std::array<double, 633> t{};
+    t[-lowest_power] = 1;
+    for (std::size_t i = -lowest_power + 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    for (std::size_t i = -lowest_power; i > 0; --i) t[i - 1] = t[i] / 10;
+    return t;
+}();
+
+// Decimal exponent of a finite nonzero v, exact but within a hair of a power of ten.
+int decade_guess(double v, binary b) {
+    // 2^l <= |v| < 2^(l+1) puts it at x0 = floor(l * log10(2)) or x0 + 1.
+    const int l = b.e + 63 - std::countl_zero(b.m);
+    const int x0 = (l * 78913) >> 18;
+    return x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
+}
+
+// The decimal exponent x of a nonzero |m * 2^e| and its d + 1 leading digits q, rounded, through
+// `scale` (scaled or scaled64, a template argument so that it is inlined), starting from the guess
+// x; false when that arithmetic cannot hold them.
+template <auto scale, class U>
+bool leading_digits(binary b, int d, int& x, U& q) {
+    const auto low = static_cast<U>(pow10[static_cast<std::size_t>(d)]);
+    const auto high = static_cast<U>(pow10[static_cast<std::size_t>(d + 1)]);
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!scale(b.m, b.e, d - x, q)) return false;
+        // q = 10^(d+1) as well when 9.99..95 and above round up to the next decade.
+        if (q >= high)
+            ++x;
+        else if (q < low)
+            --x;
+        else
+            return true;
+    }
+    return false;
+}
+
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> t{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
 // Writes the last n digits of v (leading zeros included) ending at end and leaves v the digits
-// before them; returns the first character written.
-char* digits(char* end, std::uint64_t& v, int n) {
-    for (int i = 0; i < n; ++i) {
+// before them; returns the first character written. Two digits a step: the steps form one chain,
+// and in 32 bits each is cheaper.
+template <class U>
+char* digits(char* end, U& v, int n) {
+    for (; n >= 2; n -= 2) {
+        end -= 2;
+        std::memcpy(end, &digit_pairs[static_cast<std::size_t>(2 * (v % 100))], 2);
+        v /= 100;
+    }
+    if (n == 1) {
         *--end = static_cast<char>('0' + v % 10);
         v /= 10;
     }
@@ -143,37 +239,50 @@ bool fast_f(std::string& out, double v, int w, int d) {
     return true;
 }
 
-bool fast_e(std::string& out, double v, int w, int d) {
-    if (d < 1 || d > 17) return false;
+// fast_e writes straight into the field: a copy through std::string::append would cost about as
+// much as the conversion.
+bool fast_e(char* out, double v, int w, int d) {
+    if (d < 1 || d > 17 || !std::isfinite(v)) return false;
     const binary b = split(v);
-    u128 q = 0;
-    int x = 0;  // decimal exponent
+    std::uint64_t q = 0;  // d + 1 digits
+    int x = 0;            // decimal exponent
     if (b.m != 0) {
-        // 2^l <= |v| < 2^(l+1), so x is about l * log10(2); step until q has d + 1 digits.
-        const int l = b.e + 63 - std::countl_zero(b.m);
-        x = (l * 78913) >> 18;
-        for (int tries = 0;; ++tries) {
-            if (tries == 4 || !scaled(b.m, b.e, d - x, q)) return false;
-            if (q >= pow10[static_cast<std::size_t>(d + 1)])
-                ++x;
-            else if (q < pow10[static_cast<std::size_t>(d)])
-                --x;
-            else
-                break;
+        const int guess = decade_guess(v, b);
+        x = guess;
+        if (!leading_digits<scaled64>(short_form(b), d, x, q)) [[unlikely]] {
+            u128 q128 = 0;
+            x = guess;
+            if (!leading_digits<scaled>(b, d, x, q128)) return false;
+            q = static_cast<std::uint64_t>(q128);
         }
     }
-    char buf[48];
-    char* end = buf + sizeof buf;
-    std::uint64_t ax = static_cast<std::uint64_t>(x < 0 ? -x : x);
-    char* p = digits(end, ax, ax <= 99 ? 2 : 3);
+    // Blanks and the sign, then d.dd..d, the point, E+xx or +xxx.
+    const int lead = w - (d + 6);
+    if (lead < (b.neg ? 1 : 0)) {
+        std::fill_n(out, w, '*');
+        return true;
+    }
+    // The blanks first, eight at once when that is enough (lead > 0 means w > 8); the text written
+    // backwards from the end covers what it needs.
+    if (lead > 0) std::memcpy(out, "        ", 8);
+    if (lead > 8) std::fill_n(out, lead, ' ');
+    char* p = out + w;
+    auto ax = static_cast<std::uint32_t>(x < 0 ? -x : x);
+    const bool two = ax <= 99;
+    p = digits(p, ax, two ? 2 : 3);
     *--p = x < 0 ? '-' : '+';
-    if (x >= -99 && x <= 99) *--p = 'E';
-    auto r = static_cast<std::uint64_t>(q);
-    p = digits(p, r, d);
-    *--p = '.';
-    p = digits(p, r, 1);
-    if (b.neg) *--p = '-';
-    fit_built(out, buf, p, end, w);
+    if (two) *--p = 'E';
+    // The d + 1 digits, then the first one moved to make room for the point.
+    if (q <= UINT32_MAX) {
+        auto r = static_cast<std::uint32_t>(q);
+        p = digits(p, r, d + 1);
+    } else {
+        p = digits(p, q, d + 1);
+    }
+    p[-1] = p[0];
+    p[0] = '.';
+    // Chosen without a branch: signs come mixed.
+    if (lead > 0) out[lead - 1] = b.neg ? '-' : ' ';
     return true;
 }
 
@@ -195,7 +304,20 @@ void put_f(std::string& out, double v, int w, int d) {
 }
 
 void put_e(std::string& out, double v, int w, int d) {
-    if (!put_special(out, v, w) && !fast_e(out, v, w, d)) put_e_printf(out, v, w, d);
+    if (w <= 0) return;
+    const std::size_t n = out.size();
+    out.resize(n + static_cast<std::size_t>(w));
+    put_e(out.data() + n, v, w, d);
+}
+
+char* put_e(char* out, double v, int w, int d) {
+    if (w <= 0) return out;
+    if (!fast_e(out, v, w, d)) {
+        std::string s;
+        put_e_printf(s, v, w, d);
+        std::copy_n(s.data(), w, out);
+    }
+    return out + w;
 }
 
 void put_f_printf(std::string& out, double v, int w, int d) {

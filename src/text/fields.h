@@ -13,6 +13,8 @@ void put_i(std::string& out, long long v, int w);
 void put_f(std::string& out, double v, int w, int d);
 // 1PEw.d: one digit before the point, d after, exponent E+dd / E-dd, or +ddd / -ddd from 100 on.
 void put_e(std::string& out, double v, int w, int d);
+// The same field written to out[0, w); returns out + w.
+char* put_e(char* out, double v, int w, int d);
 // The same two fields through the C library's conversion: the slow path of put_f and put_e, and
 // the yardstick their fast path is checked against.
 void put_f_printf(std::string& out, double v, int w, int d);

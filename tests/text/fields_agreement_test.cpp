@@ -132,6 +132,36 @@ TEST(FieldsAgreement, FastFieldsPrintAsTheLibraryConversion) {
     }
 }
 
+// The table values are single-precision products: every sort of them, and the written-in-place form
+// filling exactly its w characters.
+TEST(FieldsAgreement, SinglePrecisionValuesInPlace) {
+    std::mt19937_64 rng(20240612);
+    std::vector<float> values;
+    for (int i = 0; i < 1000000; ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng())));
+    // Both sides of every power of ten, and ties at the seventh digit (odd multiples of 5 below 2^24).
+    for (int e = -45; e <= 38; ++e) {
+        float p = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+        for (int k = 0; k < 3; ++k) {
+            values.push_back(p);
+            values.push_back(-p);
+            p = std::nextafter(p, 0.0f);
+        }
+    }
+    for (int i = 0; i < 20000; ++i) values.push_back(static_cast<float>((2 * (1000000 + rng() % 600000) + 1) * 5));
+    for (const int w : {14, 13, 12, 20, 21, 9}) {
+        SCOPED_TRACE(testing::Message() << "E" << w << ".6");
+        int failures = 0;
+        for (const float f : values) {
+            std::string want;
+            txt::put_e_printf(want, f, w, 6);
+            std::string got(static_cast<std::size_t>(w) + 1, '#');
+            const char* end = txt::put_e(got.data(), f, w, 6);
+            if ((got != want + "#" || end != got.data() + w) && ++failures <= 10)
+                ADD_FAILURE() << f << ": \"" << got << "\" instead of \"" << want << "#\"";
+        }
+    }
+}
+
 TEST(FieldsAgreement, IntegersAsTheirDecimalDigits) {
     std::mt19937_64 rng(7);
     std::vector<long long> values = {0, 1, -1, 9, 10, -10, 999, -999, std::numeric_limits<long long>::max(),
