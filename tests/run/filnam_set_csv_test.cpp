@@ -24,7 +24,11 @@ struct dialogue {
 
     dialogue(const e2e::temp_dir& dir, std::vector<std::string> args, const std::vector<std::string>& answers) {
         std::string text;
-        for (const std::string& a : answers) text += "'" + (dir / a).string() + "'\n";
+        for (const std::string& a : answers) {
+            text += '\'';
+            text += (dir / a).string();
+            text += "'\n";
+        }
         in.str(text);
         com.con_in = &in;
         com.con_out = &out;
