@@ -19,7 +19,7 @@ void copy_values(std::vector<float>& dst, std::string_view rec, int n) {
     dst.resize(static_cast<std::size_t>(n));
     std::size_t m = std::min(rec.size() / 4, dst.size());
     // The record holds the floats as get_f32 reads them, in the machine's byte order.
-    std::memcpy(dst.data(), rec.data(), 4 * m);
+    if (m > 0) std::memcpy(dst.data(), rec.data(), 4 * m);
     std::fill(dst.begin() + static_cast<std::ptrdiff_t>(m), dst.end(), 0.0f);
 }
 
