@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,6 @@ int for_eres(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
     const output_request& r = com.r(n);
     const int icale = r.icale;
 
-    std::vector<double> w;
-    for (double per : com.per) w.push_back(6.283185307179586 / static_cast<double>(static_cast<float>(per)));
-
-    // c[j][i]: period i of column j.
-    std::vector<std::vector<float>> c(nc, std::vector<float>(com.per.size()));
-    for (std::size_t j = 0; j < nc; ++j) {
-        const std::vector<float> s = scaled_column(b, j, ns, fct);
-        const std::vector<double> a(s.begin(), s.end());
-        const std::vector<resp_peaks> pk = resp_spectrum(r.damp, dt, w, ns - 1, a.data());
-        for (std::size_t i = 0; i < w.size(); ++i)
-            c[j][i] = static_cast<float>(spectrum_value(icale, pk[i].za, pk[i].zv, pk[i].zd, w[i]));
-    }
-
     std::vector<std::string> dir(nc), naa(nc), unt(nc);
     for (std::size_t j = 0; j < nc; ++j) {
         int d = com.item(nwt[j], n).ndrc;
@@ -69,10 +57,28 @@ int for_eres(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
     write_ident(f, com, n, nwt, dir, ffs);
     write_row(f, "    PERIOD    ,", naa);
     write_row(f, "      (T)     ,", unt);
+    // Periods are taken a block at a time, so that a huge period count cannot exhaust memory.
+    constexpr std::size_t block = 4096;
+    std::vector<double> w;
+    std::vector<std::vector<float>> c(nc);  // c[j][i]: period i of the block, column j
     std::vector<std::string> cells(nc);
-    for (std::size_t i = 0; i < com.per.size(); ++i) {
-        for (std::size_t j = 0; j < nc; ++j) cells[j] = txt::fe(c[j][i], 14, 6) + ",";
-        write_row(f, txt::ff(com.per[i], 14, 6) + ",", cells);
+    for (std::size_t i0 = 0; i0 < com.per.size(); i0 += block) {
+        const std::size_t i1 = std::min(com.per.size(), i0 + block);
+        w.clear();
+        for (std::size_t i = i0; i < i1; ++i)
+            w.push_back(6.283185307179586 / static_cast<double>(static_cast<float>(com.per[i])));
+        for (std::size_t j = 0; j < nc; ++j) {
+            const std::vector<float> s = scaled_column(b, j, ns, fct);
+            const std::vector<double> a(s.begin(), s.end());
+            const std::vector<resp_peaks> pk = resp_spectrum(r.damp, dt, w, ns - 1, a.data());
+            c[j].resize(w.size());
+            for (std::size_t i = 0; i < w.size(); ++i)
+                c[j][i] = static_cast<float>(spectrum_value(icale, pk[i].za, pk[i].zv, pk[i].zd, w[i]));
+        }
+        for (std::size_t i = i0; i < i1; ++i) {
+            for (std::size_t j = 0; j < nc; ++j) cells[j] = txt::fe(c[j][i - i0], 14, 6) + ",";
+            write_row(f, txt::ff(com.per[i], 14, 6) + ",", cells);
+        }
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "spectra/spectra.h"
+#include "text/fields.h"
 #include "spectra_test_util.h"
 
 namespace {
@@ -122,6 +123,29 @@ TEST(EresTable, DefaultPeriods) {
     EXPECT_EQ(l[11].substr(0, 15), "      0.020000,");
     EXPECT_EQ(l.back().substr(0, 15), "     10.000000,");
     EXPECT_EQ(q.r().npnt, 300);
+}
+
+// Many periods are computed a block at a time; every row must still be the oscillator's own peak.
+TEST(EresTable, ManyPeriodsEachFromTheOscillator) {
+    table_request q({1, 2}, 64);
+    q.r().icale = 2;
+    q.r().npnt = 9000;
+    q.r().ndev = 1;
+    q.r().tsts = 0.05;
+    q.r().tend = 5.0;
+    const auto l = q.eres_lines();
+    ASSERT_EQ(l.size(), 11u + 9000u);
+    for (std::size_t i : {0u, 4095u, 4096u, 4097u, 8191u, 8192u, 8999u}) {
+        const double w = 6.283185307179586 / static_cast<double>(static_cast<float>(q.com.per[i]));
+        std::string row = txt::ff(q.com.per[i], 14, 6) + ",";
+        for (std::size_t j = 0; j < 2; ++j) {
+            const std::vector<double> a(q.b[j].begin(), q.b[j].end());
+            double za = 0, zv = 0, zd = 0;
+            resp(q.r().damp, q.dt, w, q.ns - 1, a.data(), za, zv, zd);
+            row += txt::fe(static_cast<float>(zv), 14, 6) + ",";
+        }
+        EXPECT_EQ(l[11 + i], row) << i;
+    }
 }
 
 TEST(SpectrumTables, NoColumnsWriteNothing) {
