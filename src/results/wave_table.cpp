@@ -238,20 +238,26 @@ void write_wave_table(table_frame& t) {
     write_value_rows(t.com.csv101, wave_rows(t));
 }
 
-value_rows wave_rows(const table_frame& t) {
-    const gathered& g = t.g;
+// Rows of the columns of `v` scaled by the request's factor; the caller sets the axis.
+static value_rows scaled_rows(const table_frame& t, const std::vector<std::vector<float>>& v) {
     const float fact = t.req().fact;
     const int cols = t.columns();
     value_rows r;
-    r.last = g.nsize2;
+    r.last = t.g.nsize2;
     r.per_row = cols;
+    r.fill = [&v, fact, cols](int i0, int n, float* out) {
+        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(v, j), i0 + k) * fact; });
+    };
+    return r;
+}
+
+value_rows wave_rows(const table_frame& t) {
+    const gathered& g = t.g;
+    value_rows r = scaled_rows(t, g.b);
     r.axis = [&g](int i) {
         // Step numbers come from the file: their difference may not fit 32 bits.
         const long long step = static_cast<long long>(g.n2) - g.ifstp + i - 1;
         return txt::ff(static_cast<double>(step) * g.dt, 14, 5) + ',';
-    };
-    r.fill = [&g, fact, cols](int i0, int n, float* out) {
-        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(g.b, j), i0 + k) * fact; });
     };
     return r;
 }
@@ -275,15 +281,8 @@ void write_spec_table(table_frame& t) {
 
 value_rows spec_rows(const table_frame& t) {
     const gathered& g = t.g;
-    const float fact = t.req().fact;
-    const int cols = t.columns();
-    value_rows r;
-    r.last = g.nsize2;
-    r.per_row = cols;
+    value_rows r = scaled_rows(t, g.c);
     // The frequencies are the first column of b.
     r.axis = [&g](int i) { return txt::ff(at(value_column(g.b, 1), i), 14, 6) + ','; };
-    r.fill = [&g, fact, cols](int i0, int n, float* out) {
-        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(g.c, j), i0 + k) * fact; });
-    };
     return r;
 }
