@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "e2e/console_texts.h"
 #include "e2e/run_binary.h"
 #include "run/stages.h"
 
 namespace {
-
-const std::string input_box =
-    "\n  ++++++++++++++++++++++++++++++++++++++\n  ERROR...input file name is not exist !\n"
-    "  ++++++++++++++++++++++++++++++++++++++\n";
-const std::string result_box =
-    "\n  ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++\n"
-    "  ERROR...the file name (TP18 and TP19 and U07) is not exist !\n"
-    "  ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++\n";
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
