@@ -32,7 +32,7 @@ const std::string result_box =
     "  ERROR...the file name (TP18 and TP19 and U07) is not exist !\n"
     "  ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++\n";
 
-std::string closing(const std::string& flag) {
+inline std::string closing(const std::string& flag) {
     return "\n" + usage + "         OPTION = -" + flag + std::string(10 - flag.size(), ' ') + "\n\n NORMAL END (CSV-CONV)\n";
 }
 
