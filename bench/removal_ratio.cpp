@@ -1,6 +1,7 @@
 // Removal of earlier outputs in a folder of 20,000 unrelated files: the 10,989 open-and-close
-// probes against the project's removal (one reading of the folder); prints removal_speedup
-// (processor times, probes / project). Both sides open the list file first, as the run does.
+// probes against the project's removal (one reading of the folder, or the probes when it is
+// crowded); prints removal_speedup (processor times, probes / project). Both sides open the list
+// file first, as the run does.
 #include <benchmark/benchmark.h>
 
 #include "cpu_time_keeper.h"
@@ -19,26 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path folder = fs::temp_directory_path() / ("csvconv_removal_bench_" + std::to_string(::getpid()));
-const std::string stem = (folder / "case1").string();
+const fs::path root = fs::temp_directory_path() / ("csvconv_removal_bench_" + std::to_string(::getpid()));
 
-// Makes the folder hold exactly n unrelated files besides the list file.
-void fill_folder(int n) {
-    static int now = 0;
-    fs::create_directories(folder);
-    char name[32];
-    for (; now < n; ++now) {
-        std::snprintf(name, sizeof name, "record_%05d.dat", now);
-        std::ofstream(folder / name) << "x";
+// A folder of its own for each count (an ext4 folder keeps its size when files leave it), holding
+// n unrelated files besides the list file; returns the input stem there.
+std::string stem_in_folder_of(int n) {
+    const fs::path folder = root / std::to_string(n);
+    if (fs::create_directories(folder)) {
+        char name[32];
+        for (int i = 0; i < n; ++i) {
+            std::snprintf(name, sizeof name, "record_%05d.dat", i);
+            std::ofstream(folder / name) << "x";
+        }
     }
-    for (; now > n; --now) {
-        std::snprintf(name, sizeof name, "record_%05d.dat", now - 1);
-        fs::remove(folder / name);
-    }
+    return (folder / "case1").string();
 }
 
 void probes(benchmark::State& state) {
-    fill_folder(static_cast<int>(state.range(0)));
+    const std::string stem = stem_in_folder_of(static_cast<int>(state.range(0)));
     com_val_csv com;
     for (auto _ : state) {
         if (utpfls(com, stem + ".lst", 77, 7) != 0 || probe::remove_earlier_outputs(com, stem) != 0)
@@ -48,7 +47,7 @@ void probes(benchmark::State& state) {
 }
 
 void project(benchmark::State& state) {
-    fill_folder(static_cast<int>(state.range(0)));
+    const std::string stem = stem_in_folder_of(static_cast<int>(state.range(0)));
     com_val_csv com;
     com.sinpom_name = stem;
     com.rslt_name = stem;
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
         // The goal figure is the folder of 20,000 files.
         if (fast > 0 && std::string(n) == "20000") std::printf("RATIO removal_speedup %.1f\n", slow / fast);
     }
-    fs::remove_all(folder);
+    fs::remove_all(root);
     benchmark::Shutdown();
     return 0;
 }

@@ -120,14 +120,16 @@ value_rows freq_rows(const table_frame& t) {
         return txt::ff(f, 14, 6) + ',';
     };
     r.fill = [&g, fact, kop, cols, per_column](int i0, int n, float* out) {
-        each_cell(cols, n, [&](int j, int k) {
-            float b = at(value_column(g.b, j), i0 + k);
-            float c = at(value_column(g.c, j), i0 + k);
-            if (kop != 2) amplitude_phase(fact, b, c);
-            float* cell = out + (k * cols + j - 1) * per_column;
-            cell[0] = b;
-            if (kop != 0) cell[1] = c;
-        });
+        for (int j = 1; j <= cols; ++j) {
+            const column_rows bj(g.b, j, i0, n), cj(g.c, j, i0, n);
+            for (int k = 0; k < n; ++k) {
+                float b = bj[k], c = cj[k];
+                if (kop != 2) amplitude_phase(fact, b, c);
+                float* cell = out + (k * cols + j - 1) * per_column;
+                cell[0] = b;
+                if (kop != 0) cell[1] = c;
+            }
+        }
     };
     return r;
 }

@@ -75,17 +75,24 @@ inline std::span<const float> value_column(const std::vector<std::vector<float>>
 inline float at(std::span<const float> col, int i) {
     return i >= 1 && static_cast<std::size_t>(i) <= col.size() ? col[static_cast<std::size_t>(i - 1)] : 0.0f;
 }
-// Calls cell(j, k) for columns 1..cols and rows 0..n-1 of a block, sixteen columns at a time over
-// all the rows: the columns are read in runs, the block is written row after row.
-template <class F>
-void each_cell(int cols, int n, F cell) {
-    constexpr int group = 16;
-    for (int j0 = 1; j0 <= cols; j0 += group) {
-        const int j1 = std::min(cols, j0 + group - 1);
-        for (int k = 0; k < n; ++k)
-            for (int j = j0; j <= j1; ++j) cell(j, k);
+// Rows i0 .. i0 + n - 1 (i0 >= 1) of value column j (1-based) of v, 0 where the column is shorter;
+// the bounds are settled once per column, not per value.
+class column_rows {
+public:
+    column_rows(const std::vector<std::vector<float>>& v, int j, int i0, int n) {
+        const std::span<const float> col = value_column(v, j);
+        const auto skip = static_cast<std::size_t>(i0 - 1);
+        if (col.size() > skip) {
+            p_ = col.data() + skip;
+            n_ = static_cast<int>(std::min<std::size_t>(col.size() - skip, static_cast<std::size_t>(n)));
+        }
     }
-}
+    float operator[](int k) const { return k < n_ ? p_[k] : 0.0f; }
+
+private:
+    const float* p_ = nullptr;
+    int n_ = 0;
+};
 
 // The data rows of the tables built on this frame, and the tables.
 value_rows wave_rows(const table_frame& t);

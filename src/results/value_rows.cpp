@@ -63,7 +63,7 @@ struct blocks {
             for (int g0 = 0; g0 < r.per_row; g0 += max_groups) {
                 if (g0 > 0) *p++ = '\n';
                 for (const float* end = v + std::min(max_groups, r.per_row - g0); v < end; ++v) {
-                    p = txt::put_e(p, *v, 14, 6);
+                    p = txt::put_e14_6(p, *v);
                     *p++ = ',';
                 }
             }

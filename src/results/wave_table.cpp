@@ -246,7 +246,10 @@ static value_rows scaled_rows(const table_frame& t, const std::vector<std::vecto
     r.last = t.g.nsize2;
     r.per_row = cols;
     r.fill = [&v, fact, cols](int i0, int n, float* out) {
-        each_cell(cols, n, [&](int j, int k) { out[k * cols + j - 1] = at(value_column(v, j), i0 + k) * fact; });
+        for (int j = 1; j <= cols; ++j) {
+            const column_rows col(v, j, i0, n);
+            for (int k = 0; k < n; ++k) out[k * cols + j - 1] = col[k] * fact;
+        }
     };
     return r;
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 class removal_file {
 public:
@@ -25,11 +23,3 @@ private:
     int fd_ = -1;
     std::string name_;
 };
-
-// Earlier outputs of a run with input stem `stem`, numbered in the order they are removed: for
-// NNN = 001 to 999, stem_NNN.csv, then for J = 1 to 5 stem_NNN_fpacJ.csv and stem_NNN_eresJ.csv.
-inline constexpr int earlier_output_count = 999 * 11;
-std::string earlier_output_name(std::string_view stem, int index);
-// The numbers of the earlier outputs that the stem's folder lists, ascending, from one reading of
-// the folder; false when the folder cannot be read.
-bool listed_earlier_outputs(const std::string& stem, std::vector<int>& found);

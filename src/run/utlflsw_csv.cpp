@@ -1,8 +1,7 @@
-#include <numeric>
 #include <string>
-#include <vector>
 
 #include "run/file_names.h"
+#include "run/earlier_outputs.h"
 #include "run/result_probe.h"
 #include "run/stages.h"
 #include "text/fields.h"
@@ -19,15 +18,6 @@ int open_result(com_val_csv& com, const std::string& name, int unit, record_file
     }
     krd = probe_krd(f.bytes());
     return 0;
-}
-
-// Removes one earlier output: open for reading, close with delete. A file that cannot be
-// opened is left alone; only a failed delete counts.
-int remove_earlier(com_val_csv& com, const std::string& name) {
-    utpfls(com, name, 11, 6);
-    int st = utpfls(com, name, 11, 2);
-    if (st != 0) errcmn_set(com, 1010, file_message(name, st));
-    return st;
 }
 
 }  // namespace
@@ -48,16 +38,5 @@ int utlflsw_csv(com_val_csv& com) {
     // A unit-7 file that cannot be opened counts as absent.
     if (com.lu07 && utpfls(com, rn.n07, 7, 3) != 0) com.lu07 = false;
 
-    if (com.idel != 0) {
-        // One reading of the folder instead of 10,989 probes; a folder that cannot be read may
-        // still let its files be opened by name, so then every name is probed.
-        std::vector<int> found;
-        if (!listed_earlier_outputs(stem, found)) {
-            found.resize(earlier_output_count);
-            std::iota(found.begin(), found.end(), 0);
-        }
-        for (int i : found)
-            if ((st = remove_earlier(com, earlier_output_name(stem, i))) != 0) return st;
-    }
-    return 0;
+    return com.idel != 0 ? remove_earlier_outputs(com, stem) : 0;
 }

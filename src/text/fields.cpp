@@ -241,7 +241,7 @@ bool fast_f(std::string& out, double v, int w, int d) {
 
 // fast_e writes straight into the field: a copy through std::string::append would cost about as
 // much as the conversion.
-bool fast_e(char* out, double v, int w, int d) {
+[[gnu::always_inline]] inline bool fast_e(char* out, double v, int w, int d) {
     if (d < 1 || d > 17 || !std::isfinite(v)) return false;
     const binary b = split(v);
     std::uint64_t q = 0;  // d + 1 digits
@@ -310,15 +310,24 @@ void put_e(std::string& out, double v, int w, int d) {
     put_e(out.data() + n, v, w, d);
 }
 
-char* put_e(char* out, double v, int w, int d) {
+namespace {
+
+[[gnu::always_inline]] inline char* put_e_inline(char* out, double v, int w, int d) {
     if (w <= 0) return out;
-    if (!fast_e(out, v, w, d)) {
+    if (!fast_e(out, v, w, d)) [[unlikely]] {
         std::string s;
         put_e_printf(s, v, w, d);
         std::copy_n(s.data(), w, out);
     }
     return out + w;
 }
+
+}  // namespace
+
+char* put_e(char* out, double v, int w, int d) { return put_e_inline(out, v, w, d); }
+
+// The table cell, with its width and digits known to the compiler.
+char* put_e14_6(char* out, double v) { return put_e_inline(out, v, 14, 6); }
 
 void put_f_printf(std::string& out, double v, int w, int d) {
     if (put_special(out, v, w)) return;

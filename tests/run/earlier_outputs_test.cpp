@@ -1,5 +1,6 @@
-// The removal of earlier outputs reads the folder once; it must leave the folder, the return code
-// and the list file exactly as probing all 10,989 names does.
+// The removal of earlier outputs reads the folder once (or, in a crowded folder, tries every name
+// itself); either way it must leave the folder, the return code and the list file exactly as
+// probing all 10,989 names does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "e2e/run_binary.h"
+#include "run/earlier_outputs.h"
 #include "run/removal_probe.h"
 #include "run/stages.h"
 
@@ -86,8 +88,14 @@ std::vector<entry> random_layout(std::mt19937& rng, const std::string& base, boo
     return v;
 }
 
+enum class removal {
+    probes,       // the yardstick: every name opened and closed
+    run,          // the run's file stage, which reads the folder
+    crowded,      // the run's removal with a folder deemed too large to read
+};
+
 // Lays the entries out in a fresh working folder, runs one removal and reports what it left.
-outcome run(const fs::path& work, const scenario& s, const std::vector<entry>& entries, bool listing) {
+outcome run(const fs::path& work, const scenario& s, const std::vector<entry>& entries, removal how) {
     fs::remove_all(work);
     const fs::path folder = s.sub.empty() ? work : work / s.sub;
     fs::create_directories(folder);
@@ -110,11 +118,13 @@ outcome run(const fs::path& work, const scenario& s, const std::vector<entry>& e
     com.sinpom_name = s.absolute ? (work / s.stem).string() : s.stem;
     com.rslt_name = "model";
     outcome o;
-    if (listing) {
+    if (how == removal::run) {
         o.rc = utlflsw_csv(com);
     } else {
         o.rc = utpfls(com, com.sinpom_name + ".lst", 77, 7);
-        if (o.rc == 0) o.rc = probe::remove_earlier_outputs(com, com.sinpom_name);
+        if (o.rc == 0)
+            o.rc = how == removal::probes ? probe::remove_earlier_outputs(com, com.sinpom_name)
+                                          : remove_earlier_outputs(com, com.sinpom_name, 0);
     }
     com.lst.close_keep();
 
@@ -125,7 +135,7 @@ outcome run(const fs::path& work, const scenario& s, const std::vector<entry>& e
     return o;
 }
 
-TEST(EarlierOutputs, ReadingTheFolderRemovesWhatProbingRemoves) {
+TEST(EarlierOutputs, RemovesWhatProbingRemoves) {
     const bool root = ::geteuid() == 0;
     const fs::perms rwx = fs::perms::owner_all;
     std::vector<scenario> scenarios = {
@@ -149,13 +159,36 @@ TEST(EarlierOutputs, ReadingTheFolderRemovesWhatProbingRemoves) {
             std::string names;
             for (const entry& e : entries) names += " " + e.name + (e.k == kind::folder ? "/" : "");
             SCOPED_TRACE("stem " + s.stem + ", entries" + names);
-            const outcome probed = run(dir / "work", s, entries, false);
-            const outcome listed = run(dir / "work", s, entries, true);
-            EXPECT_EQ(listed.rc, probed.rc);
-            EXPECT_EQ(listed.list, probed.list);
-            EXPECT_EQ(listed.left, probed.left);
+            const outcome probed = run(dir / "work", s, entries, removal::probes);
+            for (const removal how : {removal::run, removal::crowded}) {
+                const outcome o = run(dir / "work", s, entries, how);
+                EXPECT_EQ(o.rc, probed.rc);
+                EXPECT_EQ(o.list, probed.list);
+                EXPECT_EQ(o.left, probed.left);
+            }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The listing names the outputs in removal order, and a folder above the limit is left to probing.
+TEST(EarlierOutputs, ListingAndItsSizeLimit) {
+    e2e::temp_dir dir;
+    for (const char* name : {"case1_012_eres5.csv", "case1_001.csv", "case1_001_fpac1.csv", "case1_1000.csv",
+                             "case1_001_fpac6.csv", "case2_001.csv"})
+        e2e::write_file(dir / name, "old");
+    const std::string stem = (dir / "case1").string();
+    std::vector<int> found;
+    ASSERT_TRUE(listed_earlier_outputs(stem, found));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(earlier_output_name(stem, found[0]), stem + "_001.csv");
+    EXPECT_EQ(earlier_output_name(stem, found[1]), stem + "_001_fpac1.csv");
+    EXPECT_EQ(earlier_output_name(stem, found[2]), stem + "_012_eres5.csv");
+    EXPECT_FALSE(listed_earlier_outputs(stem, found, 0));
+    EXPECT_FALSE(listed_earlier_outputs((dir / "missing" / "case1").string(), found));
 }
 
 }  // namespace

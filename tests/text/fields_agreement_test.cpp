@@ -158,6 +158,12 @@ TEST(FieldsAgreement, SinglePrecisionValuesInPlace) {
             const char* end = txt::put_e(got.data(), f, w, 6);
             if ((got != want + "#" || end != got.data() + w) && ++failures <= 10)
                 ADD_FAILURE() << f << ": \"" << got << "\" instead of \"" << want << "#\"";
+            // The table cell's own compiled form.
+            if (w == 14) {
+                std::string cell(15, '#');
+                if ((txt::put_e14_6(cell.data(), f) != cell.data() + 14 || cell != want + "#") && ++failures <= 10)
+                    ADD_FAILURE() << f << ": put_e14_6 gave \"" << cell << "\"";
+            }
         }
     }
 }
