@@ -121,6 +121,10 @@ value_rows freq_rows(const table_frame& t) {
     };
     r.fill = [&g, fact, kop, cols, per_column](int i0, int n, float* out) {
         for (int j = 1; j <= cols; ++j) {
+            if (j + column_rows::ahead <= cols) {
+                column_rows(g.b, j + column_rows::ahead, i0, n).prefetch();
+                column_rows(g.c, j + column_rows::ahead, i0, n).prefetch();
+            }
             const column_rows bj(g.b, j, i0, n), cj(g.c, j, i0, n);
             for (int k = 0; k < n; ++k) {
                 float b = bj[k], c = cj[k];

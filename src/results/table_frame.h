@@ -79,6 +79,7 @@ inline float at(std::span<const float> col, int i) {
 // the bounds are settled once per column, not per value.
 class column_rows {
 public:
+    static constexpr int ahead = 4;  // columns between a prefetch and the use
     column_rows(const std::vector<std::vector<float>>& v, int j, int i0, int n) {
         const std::span<const float> col = value_column(v, j);
         const auto skip = static_cast<std::size_t>(i0 - 1);
@@ -88,6 +89,12 @@ public:
         }
     }
     float operator[](int k) const { return k < n_ ? p_[k] : 0.0f; }
+    // Asks for the rows ahead of their use: a block reads a short run of each of many columns,
+    // too many runs for the processor to foresee.
+    void prefetch() const {
+        for (int k = 0; k < n_; k += 16) __builtin_prefetch(p_ + k);
+        if (n_ > 0) __builtin_prefetch(p_ + n_ - 1);
+    }
 
 private:
     const float* p_ = nullptr;

@@ -247,6 +247,7 @@ static value_rows scaled_rows(const table_frame& t, const std::vector<std::vecto
     r.per_row = cols;
     r.fill = [&v, fact, cols](int i0, int n, float* out) {
         for (int j = 1; j <= cols; ++j) {
+            if (j + column_rows::ahead <= cols) column_rows(v, j + column_rows::ahead, i0, n).prefetch();
             const column_rows col(v, j, i0, n);
             for (int k = 0; k < n; ++k) out[k * cols + j - 1] = col[k] * fact;
         }
