@@ -241,7 +241,7 @@ bool fast_f(std::string& out, double v, int w, int d) {
 
 // fast_e writes straight into the field: a copy through std::string::append would cost about as
 // much as the conversion.
-[[gnu::always_inline]] inline bool fast_e(char* out, double v, int w, int d) {
+bool fast_e(char* out, double v, int w, int d) {
     if (d < 1 || d > 17 || !std::isfinite(v)) return false;
     const binary b = split(v);
     std::uint64_t q = 0;  // d + 1 digits
@@ -310,11 +310,9 @@ void put_e(std::string& out, double v, int w, int d) {
     put_e(out.data() + n, v, w, d);
 }
 
-namespace {
-
-[[gnu::always_inline]] inline char* put_e_inline(char* out, double v, int w, int d) {
+char* put_e(char* out, double v, int w, int d) {
     if (w <= 0) return out;
-    if (!fast_e(out, v, w, d)) [[unlikely]] {
+    if (!fast_e(out, v, w, d)) {
         std::string s;
         put_e_printf(s, v, w, d);
         std::copy_n(s.data(), w, out);
@@ -322,12 +320,51 @@ namespace {
     return out + w;
 }
 
+namespace {
+
+// Out of line, so that the common case below saves no registers for it.
+[[gnu::noinline]] char* put_e14_6_general(char* out, float v) { return put_e(out, v, 14, 6); }
+
 }  // namespace
 
-char* put_e(char* out, double v, int w, int d) { return put_e_inline(out, v, w, d); }
+// A single-precision value from 1E-11 to below 1E+7, the bulk of any table, in 64-bit integers
+// without a division: q = |v| * 10^(6 - x) rounded, seven digits. Anything else, and a decade
+// guessed wrong at its very edge, goes to the general form.
+char* put_e14_6(char* out, float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t be = bits >> 23 & 0xff;
+    if (be == 0 || be == 0xff) return put_e14_6_general(out, v);  // zero, subnormal, Inf, NaN
+    const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
+    const int e = static_cast<int>(be) - 150;  // |v| = m * 2^e, 2^(e+23) <= |v| < 2^(e+24)
+    const int x0 = ((e + 23) * 78913) >> 18;
+    const int x = x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
+    const int k = 6 - x;
+    if (k < 0 || k >= static_cast<int>(pow5_64.size())) return put_e14_6_general(out, v);
+    std::uint64_t n = 0;
+    // |v| * 10^k = m * 5^k * 2^(e + k): m * 5^k fits 64 bits up to k = 17, and e + k is at most 0.
+    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || e + k > 0 || e + k < -63)
+        return put_e14_6_general(out, v);
+    const int sh = -(e + k);
+    const std::uint64_t den = std::uint64_t{1} << sh;
+    const std::uint64_t q = round_even(n >> sh, n & (den - 1), den);
+    if (q < 1000000 || q >= 10000000) return put_e14_6_general(out, v);
 
-// The table cell, with its width and digits known to the compiler.
-char* put_e14_6(char* out, double v) { return put_e_inline(out, v, 14, 6); }
+    const auto d = static_cast<std::uint32_t>(q);
+    const std::uint32_t lead = d / 1000000, r = d - lead * 1000000;
+    const std::uint32_t p1 = r / 10000, r2 = r - p1 * 10000, p2 = r2 / 100, p3 = r2 - p2 * 100;
+    const auto ax = static_cast<std::uint32_t>(x < 0 ? -x : x);  // two digits: -11 <= x <= 6
+    out[0] = ' ';
+    out[1] = bits >> 31 != 0 ? '-' : ' ';
+    out[2] = static_cast<char>('0' + lead);
+    out[3] = '.';
+    std::memcpy(out + 4, &digit_pairs[2 * p1], 2);
+    std::memcpy(out + 6, &digit_pairs[2 * p2], 2);
+    std::memcpy(out + 8, &digit_pairs[2 * p3], 2);
+    out[10] = 'E';
+    out[11] = x < 0 ? '-' : '+';
+    std::memcpy(out + 12, &digit_pairs[2 * ax], 2);
+    return out + 14;
+}
 
 void put_f_printf(std::string& out, double v, int w, int d) {
     if (put_special(out, v, w)) return;

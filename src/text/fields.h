@@ -15,8 +15,8 @@ void put_f(std::string& out, double v, int w, int d);
 void put_e(std::string& out, double v, int w, int d);
 // The same field written to out[0, w); returns out + w.
 char* put_e(char* out, double v, int w, int d);
-// put_e(out, v, 14, 6): the value cells of the tables, compiled for that width.
-char* put_e14_6(char* out, double v);
+// put_e(out, v, 14, 6) of a single-precision value: the value cells of the tables.
+char* put_e14_6(char* out, float v);
 // The same two fields through the C library's conversion: the slow path of put_f and put_e, and
 // the yardstick their fast path is checked against.
 void put_f_printf(std::string& out, double v, int w, int d);

@@ -148,6 +148,20 @@ TEST(FieldsAgreement, SinglePrecisionValuesInPlace) {
         }
     }
     for (int i = 0; i < 20000; ++i) values.push_back(static_cast<float>((2 * (1000000 + rng() % 600000) + 1) * 5));
+    // Table-like magnitudes, 1E-12 to 1E+8, densely; and ties at the seventh digit inside that range:
+    // odd / 2^(k+1) in the decade whose seven digits end at 10^-k.
+    for (int i = 0; i < 500000; ++i) {
+        const auto exponent = static_cast<std::uint32_t>(87 + rng() % 67);  // 2^-40 .. 2^26
+        const auto sign = static_cast<std::uint32_t>(rng() % 2) << 31;
+        values.push_back(std::bit_cast<float>(sign | exponent << 23 | static_cast<std::uint32_t>(rng() & 0x7fffff)));
+    }
+    for (int k = 0; k <= 17; ++k) {
+        const double low = std::pow(10.0, 6 - k) * std::ldexp(1.0, k + 1);
+        for (int i = 0; i < 2000; ++i) {
+            const auto odd = static_cast<std::uint64_t>(low * (1 + 9 * static_cast<double>(rng() % 1000000) / 1e6)) | 1;
+            if (odd < (std::uint64_t{1} << 24)) values.push_back(std::ldexp(static_cast<float>(odd), -(k + 1)));
+        }
+    }
     for (const int w : {14, 13, 12, 20, 21, 9}) {
         SCOPED_TRACE(testing::Message() << "E" << w << ".6");
         int failures = 0;
