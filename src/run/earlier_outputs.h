@@ -13,8 +13,9 @@
 inline constexpr int earlier_output_count = 999 * 11;
 std::string earlier_output_name(std::string_view stem, int index);
 
-// Reading a folder costs about as much per entry as two or three probes by name cost, so a folder
-// whose entries take more than this many bytes (some 30,000 names) is probed instead.
+// Reading a folder costs some two fifths of a probe by name per entry, so past about 27,000 entries
+// the 10,989 probes are cheaper: a folder whose entries take more than this many bytes (some 30,000
+// names on ext4) is probed instead.
 inline constexpr std::uintmax_t listing_limit = std::uintmax_t{1} << 20;
 
 // The numbers of the earlier outputs that the stem's folder lists, ascending, from one reading of

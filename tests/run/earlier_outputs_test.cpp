@@ -170,10 +170,6 @@ TEST(EarlierOutputs, RemovesWhatProbingRemoves) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The listing names the outputs in removal order, and a folder above the limit is left to probing.
 TEST(EarlierOutputs, ListingAndItsSizeLimit) {
     e2e::temp_dir dir;
