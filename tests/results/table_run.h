@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/run_binary.h"
 #include "results/prt_csv.h"
 
 struct column {
@@ -54,10 +55,5 @@ struct table_run {
         return ss.str();
     }
 
-    std::vector<std::string> lines() {
-        std::vector<std::string> out;
-        std::istringstream in(text());
-        for (std::string s; std::getline(in, s);) out.push_back(s);
-        return out;
-    }
+    std::vector<std::string> lines() { return e2e::lines_of(text()); }
 };

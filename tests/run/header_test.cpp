@@ -5,13 +5,6 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) v.push_back(l);
-    return v;
-}
-
 TEST(Header, IdentificationBlockByteForByte) {
     e2e::temp_dir dir;
     com_val_csv com;
@@ -33,7 +26,7 @@ TEST(Header, IdentificationBlockByteForByte) {
         f + "**  DEVELOPED BY            KORVATHENA                          **",
         b, b, s, s, "", "",
     };
-    const std::vector<std::string> got = lines_of(e2e::read_file(dir / "case1.lst"));
+    const std::vector<std::string> got = e2e::lines_of(e2e::read_file(dir / "case1.lst"));
     EXPECT_EQ(got, want);
     ASSERT_EQ(got.size(), want.size());
     EXPECT_EQ(got[0].size(), 113u);
@@ -48,7 +41,7 @@ TEST(Header, PageCounterGrowsAndWidensToStars) {
     EXPECT_EQ(uthead_csv(com), 0);
     EXPECT_EQ(uthead_csv(com), 0);
     com.lst.close_keep();
-    const std::vector<std::string> got = lines_of(e2e::read_file(dir / "p.lst"));
+    const std::vector<std::string> got = e2e::lines_of(e2e::read_file(dir / "p.lst"));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].substr(105), "PAGE9999");
     EXPECT_EQ(got[1].substr(105), "PAGE****");

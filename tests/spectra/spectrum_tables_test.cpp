@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/run_binary.h"
 #include "spectra/spectra.h"
 #include "text/fields.h"
 #include "spectra_test_util.h"
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) v.push_back(l);
-    return v;
-}
 
 // A request of nc columns of ns samples (a ramp in column j scaled by j), direction codes ndrc[j].
 struct table_request : spectra_test::one_request {
@@ -39,11 +32,11 @@ struct table_request : spectra_test::one_request {
     }
     std::vector<std::string> eres_lines() {
         EXPECT_EQ(for_eres(com, b, nwt, ffs, dt, 1, r().fact, ns), 0);
-        return lines_of(eres());
+        return e2e::lines_of(eres());
     }
     std::vector<std::string> fpac_lines() {
         EXPECT_EQ(for_fpac(com, b, nwt, ffs, dt, 1, r().fact, ns), 0);
-        return lines_of(fpac());
+        return e2e::lines_of(fpac());
     }
 };
 
