@@ -1,0 +1,47 @@
+#include "cli/command_line.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "inventory/inventory_mode.h"
+#include "report/report_mode.h"
+#include "run/options.h"
+#include "run/stages.h"
+
+namespace {
+
+constexpr int usage_status = 2;
+
+int usage_error(std::string_view what) {
+    std::cerr << "csvconv: " << what << '\n';
+    return usage_status;
+}
+
+// --inventory and --cards: flavour options before the mode, result files after it.
+int listing_mode(const std::vector<std::string>& args, std::size_t at, bool cards) {
+    std::string_view flag = "K4";
+    for (std::size_t i = 0; i < at; ++i) {
+        std::string_view f = flavour_of_option(args[i]);
+        if (f.empty()) return usage_error("unknown option " + args[i]);
+        flag = f;
+    }
+    const std::vector<std::string> files(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+    if (files.empty()) return usage_error(args[at] + " needs at least one result file");
+    return cards ? cards_mode(flag, files, std::cout, std::cerr)
+                 : inventory_mode(flag, files, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--inventory" || args[i] == "--cards") return listing_mode(args, i, args[i] == "--cards");
+        if (args[i] == "--report") {
+            if (i != 0 || args.size() != 2) return usage_error("usage: csvconv --report STEM");
+            return report_mode(args[1], std::cerr);
+        }
+    }
+    com_val_csv com;
+    com.args = args;
+    return csv_conv_main(com);
+}
