@@ -1,8 +1,12 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string_view>
 
+#include "cli/terminal_meter.h"
+#include "cli/usage.h"
 #include "inventory/inventory_mode.h"
 #include "report/report_mode.h"
 #include "run/options.h"
@@ -31,9 +35,33 @@ int listing_mode(const std::vector<std::string>& args, std::size_t at, bool card
                  : inventory_mode(flag, files, std::cout, std::cerr);
 }
 
+// Conversion: options (arguments that begin with '-') keep the dialogue's own handling; the other
+// arguments answer its two questions in order.
+int conversion(const std::vector<std::string>& args) {
+    com_val_csv com;
+    for (const std::string& a : args) (a.starts_with('-') ? com.args : com.answers).push_back(a);
+    if (com.answers.size() > 2)
+        return usage_error("too many names: " + com.answers[2] +
+                           " (at most INPUT_FILE and RESULT_FILE; see csvconv --help)");
+    terminal_meter meter(STDERR_FILENO);
+    if (::isatty(STDERR_FILENO)) com.prog.meter = &meter;
+    return csv_conv_main(com);
+}
+
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args) {
+    // Help and version win wherever they stand, before any mode runs.
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::cout << help_text << std::flush;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << version_text << std::flush;
+            return 0;
+        }
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--inventory" || args[i] == "--cards") return listing_mode(args, i, args[i] == "--cards");
         if (args[i] == "--report") {
@@ -41,7 +69,5 @@ int run_command_line(const std::vector<std::string>& args) {
             return report_mode(args[1], std::cerr);
         }
     }
-    com_val_csv com;
-    com.args = args;
-    return csv_conv_main(com);
+    return conversion(args);
 }

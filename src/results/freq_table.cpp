@@ -111,6 +111,7 @@ value_rows freq_rows(const table_frame& t) {
     r.first = kind_of(t).ampl ? 2 : 1;
     r.last = g.nsize2;
     r.per_row = cols * per_column;
+    r.prog = &t.com.prog;
     r.axis = [&g, axis_by_step](int i) {
         double f = 0.0;
         if (axis_by_step)

@@ -150,6 +150,7 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
 
     int nps = std::clamp(r.nps, 0, static_cast<int>(r.items.size()));
     for (int k = 1; k <= nps; ++k) {
+        com.prog.items(k - 1, nps);
         const output_item& it = com.item(k, n);
         scan_result s;
         if (f != nullptr) s = ix != nullptr ? ix->find(r.iout, it) : find_set_scan(f->bytes(), lay, r.iout, it);
@@ -189,6 +190,7 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
             g.ifstp = s.h.ifstp;
         }
     }
+    com.prog.items(nps, nps);
     com.nsize = g.nsize;
     if (g.nameh.empty()) return 0;
     com.nwts = static_cast<int>(g.nwt.size());

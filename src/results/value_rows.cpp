@@ -43,12 +43,14 @@ struct blocks {
           rows_per_block(std::max(1, p.block_values / std::max(1, rows.per_row))),
           count((std::max(0, rows.last - rows.first + 1) + rows_per_block - 1) / rows_per_block) {}
 
+    int rows_in(int b) const { return std::min(rows_per_block, r.last - (r.first + b * rows_per_block) + 1); }
+
     // Block b as text, its rows joined by line feeds (the last one left to write_line). The values
     // are fetched for the whole block first: the columns are read in runs of rows, not one value
     // of each column per row.
     void format(int b, block_text& text, std::vector<float>& values) const {
         const int i0 = r.first + b * rows_per_block;
-        const int n = std::min(rows_per_block, r.last - i0 + 1);
+        const int n = rows_in(b);
         values.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(r.per_row));
         r.fill(i0, n, values.data());
         text.len = 0;
@@ -100,6 +102,7 @@ void write_value_rows(text_file& out, const value_rows& r, rows_plan p) {
             lock.unlock();
             out.write_line(text.view());
             lock.lock();
+            if (r.prog) r.prog->rows(bl.rows_in(b));
             ++written;
             cv.notify_all();
         }

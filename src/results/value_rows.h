@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "run/progress.h"
 #include "run/text_file.h"
 
 struct value_rows {
@@ -14,6 +15,8 @@ struct value_rows {
     std::function<std::string(int i)> axis;
     // The values of rows i0 .. i0 + n - 1, row after row, to out.
     std::function<void(int i0, int n, float* out)> fill;
+    // Told the rows of each block written, when set.
+    progress* prog = nullptr;
 };
 
 // How the rows are cut into blocks and spread over threads.

@@ -245,6 +245,7 @@ static value_rows scaled_rows(const table_frame& t, const std::vector<std::vecto
     value_rows r;
     r.last = t.g.nsize2;
     r.per_row = cols;
+    r.prog = &t.com.prog;
     r.fill = [&v, fact, cols](int i0, int n, float* out) {
         for (int j = 1; j <= cols; ++j) {
             if (j + column_rows::ahead <= cols) column_rows(v, j + column_rows::ahead, i0, n).prefetch();

@@ -44,8 +44,10 @@ int read_answer(std::istream& in, std::string& buf) {
     while (std::getline(in, line)) {
         answer_line a = parse_answer_line(line);
         if (a.kind == answer_line::none) continue;
-        if (a.kind == answer_line::value) buf = txt::rtrim(std::string_view(a.text).substr(0, answer_width));
+        if (a.kind == answer_line::value) buf = kept_answer(a.text);
         return 0;
     }
     return in.bad() ? EIO : -1;
 }
+
+std::string kept_answer(std::string_view value) { return std::string(txt::rtrim(value.substr(0, answer_width))); }

@@ -23,3 +23,7 @@ answer_line parse_answer_line(std::string_view line);
 // answer_width, trailing blanks dropped as in a blank-padded field); a null value leaves it.
 // Returns 0, -1 at end of input (buf unchanged), or a positive status on a read error.
 int read_answer(std::istream& in, std::string& buf);
+
+// A value as the answer buffer keeps it: cut to answer_width, trailing blanks dropped. A name given
+// on the command line is such a value, taken whole (the shell has already split the words).
+std::string kept_answer(std::string_view value);

@@ -7,6 +7,7 @@
 
 #include "results/record_file.h"
 #include "results/set_index.h"
+#include "run/progress.h"
 #include "run/removal_file.h"
 #include "run/text_file.h"
 
@@ -53,6 +54,7 @@ struct com_val_csv {
     bool ltp18 = false;
     bool ltp19 = false;
     bool lu07 = false;
+    bool no_result_file = false;  // the dialogue found none of the result files: the run's status is 1
     int krd18 = 0;
     int krd19 = 0;
     int cont = 0;
@@ -76,8 +78,12 @@ struct com_val_csv {
     // Console; the program's own streams unless a test sets others.
     std::istream* con_in = &std::cin;
     std::ostream* con_out = &std::cout;
-    // Command-line arguments after the program name.
+    // Options of the command line, in order.
     std::vector<std::string> args;
+    // Names given on the command line: they answer the dialogue's questions in order.
+    std::vector<std::string> answers;
+    // Progress of the current request; no meter unless the entry attaches one.
+    progress prog;
 
     output_request& r(int n) { return req[static_cast<std::size_t>(n - 1)]; }
     const output_request& r(int n) const { return req[static_cast<std::size_t>(n - 1)]; }

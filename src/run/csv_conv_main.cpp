@@ -37,5 +37,6 @@ int csv_conv_main(com_val_csv& com) {
     con_line(out, "");
     con_line(out, "NORMAL END (CSV-CONV)");
     out.flush();
-    return 0;
+    // Nothing was converted without a result file, though the run went through to its end.
+    return com.no_result_file ? 1 : 0;
 }

@@ -19,9 +19,14 @@ void lines(std::ostream& out, std::initializer_list<std::string_view> texts) {
     for (std::string_view t : texts) con_line(out, t);
 }
 
-int ask(com_val_csv& com, std::initializer_list<std::string_view> prompt, std::string& answer) {
+// The prompt, then the next name of the command line, or else a line of the console.
+int ask(com_val_csv& com, std::size_t question, std::initializer_list<std::string_view> prompt, std::string& answer) {
     lines(*com.con_out, prompt);
     com.con_out->flush();
+    if (question < com.answers.size()) {
+        answer = kept_answer(com.answers[question]);
+        return 0;
+    }
     return read_answer(*com.con_in, answer);
 }
 
@@ -41,7 +46,7 @@ int filnam_set_csv(com_val_csv& com) {
     std::string answer;
     const std::string_view stars1 = " ******************************************";
     // The status of the first read is not kept: the second read decides.
-    ask(com, {"", stars1, " (1) Please type the input data file name :", stars1}, answer);
+    ask(com, 0, {"", stars1, " (1) Please type the input data file name :", stars1}, answer);
     if (!exists(answer)) {
         const std::string_view plus = " ++++++++++++++++++++++++++++++++++++++";
         lines(out, {"", plus, " ERROR...input file name is not exist !", plus});
@@ -50,7 +55,7 @@ int filnam_set_csv(com_val_csv& com) {
     com.sinpom_name = input_stem(answer);
 
     const std::string_view stars2 = " ***********************************************";
-    int irtn = ask(com,
+    int irtn = ask(com, 1,
                    {"", stars2, " (2) Please type the analysis result file name :",
                     "         ( Example : TP18 TP19 TA18 TA19 U07 FB) ", stars2},
                    answer);
@@ -61,6 +66,7 @@ int filnam_set_csv(com_val_csv& com) {
     if (rn.use19) com.ltp19 = exists(rn.n19);
     if (rn.use07) com.lu07 = exists(rn.n07);
     if (!com.ltp18 && !com.ltp19 && !com.lu07) {
+        com.no_result_file = true;
         const std::string_view plus = " ++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++";
         lines(out, {"", plus, " ERROR...the file name (TP18 and TP19 and U07) is not exist !", plus});
     }

@@ -62,6 +62,9 @@ int for_eres(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
     std::vector<double> w;
     std::vector<std::vector<float>> c(nc);  // c[j][i]: period i of the block, column j
     std::vector<std::string> cells(nc);
+    // Progress counts a column done in step with the blocks: nc columns once the last block is done.
+    const std::size_t blocks = (com.per.size() + block - 1) / block;
+    std::size_t counted = 0;
     for (std::size_t i0 = 0; i0 < com.per.size(); i0 += block) {
         const std::size_t i1 = std::min(com.per.size(), i0 + block);
         w.clear();
@@ -74,10 +77,14 @@ int for_eres(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
             c[j].resize(w.size());
             for (std::size_t i = 0; i < w.size(); ++i)
                 c[j][i] = static_cast<float>(spectrum_value(icale, pk[i].za, pk[i].zv, pk[i].zd, w[i]));
+            const std::size_t done = (i0 / block * nc + j + 1) / blocks;
+            com.prog.spectra_done(static_cast<int>(done - counted));
+            counted = done;
         }
         for (std::size_t i = i0; i < i1; ++i) {
             for (std::size_t j = 0; j < nc; ++j) cells[j] = txt::fe(c[j][i - i0], 14, 6) + ",";
             write_row(f, txt::ff(com.per[i], 14, 6) + ",", cells);
+            com.prog.rows(1);
         }
     }
     return 0;

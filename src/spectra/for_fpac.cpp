@@ -38,6 +38,7 @@ int for_fpac(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
     for (std::size_t j = 0; j < nc; ++j) {
         c[j] = scaled_column(b, j, ns, fct);
         fpac(com, n, nd, c[j], dt, df);
+        com.prog.spectra_done(1);
     }
 
     // Input and base motions (codes 9, 10) are accelerations.
@@ -63,6 +64,7 @@ int for_fpac(com_val_csv& com, const std::vector<std::vector<float>>& b, const s
         for (std::size_t j = 0; j < nc; ++j) cells[j] = txt::fe(c[j][static_cast<std::size_t>(i)], 14, 6) + ",";
         const double x = icalf == 3 ? i * dt : static_cast<double>(static_cast<float>(i) * df);
         write_row(f, txt::ff(x, 14, 6) + ",", cells);
+        com.prog.rows(1);
     }
     return 0;
 }

@@ -1,0 +1,57 @@
+#include "cli/usage.h"
+
+#ifndef CSVCONV_VERSION
+#error "the build passes the project version as CSVCONV_VERSION"
+#endif
+
+const std::string_view version_text = "csvconv " CSVCONV_VERSION "\n";
+
+const std::string_view help_text =
+    R"(Usage: csvconv [FLAVOUR] [INPUT_FILE [RESULT_FILE]]
+       csvconv [FLAVOUR] --inventory RESULT_FILE...
+       csvconv [FLAVOUR] --cards RESULT_FILE...
+       csvconv --report STEM
+       csvconv --help | --version
+
+Converts the binary result files of an earthquake-response analysis into CSV
+tables, as the conversion block (CONT ... END cards) of its input data file asks.
+
+Conversion, the default mode, asks two questions on the console: the name of the
+input data file and the name of the analysis result file. INPUT_FILE and
+RESULT_FILE answer them in order, each taken whole as the name; a question left
+unanswered is asked. With STEM the input data file's name without its extension,
+the run writes
+  STEM.lst              the report of the run
+  STEM_NNN.csv          the table of request NNN
+  STEM_NNN_fpacJ.csv    its Fourier (J=1), power (2) or auto-correlation (3) spectrum
+  STEM_NNN_eresJ.csv    its response spectrum: acceleration (J=1), velocity (2),
+                        displacement (3), pseudo velocity (4), pseudo displacement (5)
+and first removes the tables that an earlier run of STEM left.
+
+FLAVOUR, at most one option (each also in lower case), names the program that
+wrote the result files, and so the files read for R, RESULT_FILE without the
+flavour's suffix:
+  -K4      R.TP18  R.TP19  R.U07   (the default)
+  -KVAD    R_TP18  R_TP19
+  -LURO    R_TP18  R_TP19
+  -QEN     R.TP18  R.TP19  R.U07
+  -TESK    RESULT_FILE itself
+  -VORLE   R_TA18  R_TA19
+
+Other modes:
+  --inventory FILE...  list the data sets of result files
+  --cards FILE...      print a conversion block that fetches their data sets
+  --report STEM        write STEM_report.html, a quick-look page of a run's tables
+  -h, --help           print this help and exit
+  --version            print the version and exit
+
+When standard error is a terminal, a request that runs for more than a second
+shows its progress there on one line, erased when the request ends.
+
+Exit status:
+  0  the run ended normally (help and version included)
+  1  the run stopped or converted nothing: a second flavour option, a file that
+     cannot be read or written, a faulty conversion block, no result file found,
+     end of input at a question
+  2  a wrong command line (a third name, a mode without its files)
+)";
