@@ -120,7 +120,7 @@ int convert_request(com_val_csv& com, int n) {
     progress += ' ';
     progress += txt::rtrim(label);
     *com.con_out << progress << std::endl;
-    request_progress meter(com.prog);
+    request_progress progress_shown(com.prog);
 
     list_request(com, r, label);
 

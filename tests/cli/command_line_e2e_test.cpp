@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "cli/analysis_fixture.h"
+#include "e2e/analysis_fixture.h"
 #include "e2e/console_texts.h"
 #include "e2e/run_binary.h"
 
@@ -125,24 +125,24 @@ TEST(CommandLine, NamesAsArgumentsMatchTypedAnswers) {
         e2e::temp_dir given, typed;
         for (const e2e::temp_dir* d : {&given, &typed}) {
             fs::create_directory(*d / "runs");
-            const std::string block = cli_test::conversion_block(2, 20);
+            const std::string block = e2e::conversion_block(2, 20);
             e2e::write_file(*d / "case1.inp", block);
             e2e::write_file(*d / "runs/case 1.inp", block);
-            cli_test::write_results(*d / "model.TP18", rfw::layout::dp, 2, 64);
-            cli_test::write_results(*d / "runs/model,x.TP18", rfw::layout::dp, 2, 64);
-            cli_test::write_results(*d / "model_TP18", rfw::layout::sp, 2, 64);
+            e2e::write_results(*d / "model.TP18", rfw::layout::dp, 2, 64);
+            e2e::write_results(*d / "runs/model,x.TP18", rfw::layout::dp, 2, 64);
+            e2e::write_results(*d / "model_TP18", rfw::layout::sp, 2, 64);
         }
         e2e::run_result a = e2e::run_csvconv(given.path(), c.args, c.rest);
         e2e::run_result b = e2e::run_csvconv(typed.path(), c.typed_args, c.typed);
         EXPECT_EQ(a.out, b.out);
         EXPECT_EQ(a.err, b.err);
         EXPECT_EQ(a.status, b.status);
-        EXPECT_EQ(cli_test::files_of(given.path()), cli_test::files_of(typed.path()));
+        EXPECT_EQ(e2e::files_of(given.path()), e2e::files_of(typed.path()));
     }
     // The fixture does convert: tables and spectra are among the files compared.
     e2e::temp_dir d;
-    e2e::write_file(d / "case1.inp", cli_test::conversion_block(2, 20));
-    cli_test::write_results(d / "model.TP18", rfw::layout::dp, 2, 64);
+    e2e::write_file(d / "case1.inp", e2e::conversion_block(2, 20));
+    e2e::write_results(d / "model.TP18", rfw::layout::dp, 2, 64);
     e2e::run_result r = e2e::run_csvconv(d.path(), {"case1.inp", "model.TP18"}, "");
     EXPECT_EQ(r.status, 0);
     for (const char* f : {"case1.lst", "case1_001.csv", "case1_001_fpac1.csv", "case1_001_eres1.csv"})

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "cli/analysis_fixture.h"
+#include "e2e/analysis_fixture.h"
 #include "cli/pty_run.h"
 
 namespace {
@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 struct long_request {
     e2e::temp_dir dir;
     long_request() {
-        e2e::write_file(dir / "case1.inp", cli_test::conversion_block(20, 300));
-        cli_test::write_results(dir / "model.TP18", rfw::layout::dp, 20, 20000);
+        e2e::write_file(dir / "case1.inp", e2e::conversion_block(20, 300));
+        e2e::write_results(dir / "model.TP18", rfw::layout::dp, 20, 20000);
     }
     cli_test::pty_result run(bool err_to_pipe) {
         return cli_test::run_on_pty(dir.path(), {"case1.inp", "model.TP18"}, err_to_pipe, "ACCELE WAVE\n", 1300ms);
@@ -45,7 +45,7 @@ TEST(Progress, OnATerminalRewrittenInPlaceAndErased) {
     EXPECT_EQ(p.err, "");
     EXPECT_EQ(p.tty.find('\r'), std::string::npos);
     EXPECT_EQ(r.tty.substr(0, first) + r.tty.substr(last + 1), p.tty);
-    EXPECT_EQ(cli_test::files_of(l.dir.path()), cli_test::files_of(again.dir.path()));
+    EXPECT_EQ(e2e::files_of(l.dir.path()), e2e::files_of(again.dir.path()));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "result_writer.h"
 #include "text/fields.h"
 
-namespace cli_test {
+namespace e2e {
 
 // The accelerations of `items` nodes (101, 102, ...) in X, with FPAC and ERES cards.
 inline std::string conversion_block(int items, int npnt) {
@@ -51,4 +51,4 @@ inline std::map<std::string, std::string> files_of(const std::filesystem::path& 
     return m;
 }
 
-}  // namespace cli_test
+}  // namespace e2e
