@@ -11,17 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An input data file without conversion block, and an empty result file.
-struct blockless {
-    e2e::temp_dir dir;
-    blockless() {
-        e2e::write_file(dir / "case1.inp", "TITLE demo analysis\nEND\n");
-        e2e::write_file(dir / "model.TP18", "");
-    }
-    e2e::run_result run(std::vector<std::string> args, const std::string& answers) {
-        return e2e::run_csvconv(dir.path(), std::move(args), answers);
-    }
-};
+using blockless = e2e::blockless_analysis;
 
 TEST(CommandLine, HelpWinsWhereverItStands) {
     const std::vector<std::string> cases[] = {{"--help"}, {"-h"}, {"-KVAD", "--help"}, {"case1.inp", "-h", "x", "y"},

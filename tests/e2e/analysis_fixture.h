@@ -1,5 +1,4 @@
-// A small analysis on disk for runs of the built binary: an input data file whose conversion block
-// asks for time histories with their Fourier and response spectra, and result files of it.
+// Small analyses on disk for runs of the built binary.
 #pragma once
 
 #include <cmath>
@@ -12,6 +11,18 @@
 #include "text/fields.h"
 
 namespace e2e {
+
+// A folder with an input data file without conversion block and one result file.
+struct blockless_analysis {
+    temp_dir dir;
+    blockless_analysis() {
+        write_file(dir / "case1.inp", "TITLE demo analysis\nEND\n");
+        write_file(dir / "model.TP18", "");
+    }
+    run_result run(std::vector<std::string> args, const std::string& answers) {
+        return run_csvconv(dir.path(), std::move(args), answers);
+    }
+};
 
 // The accelerations of `items` nodes (101, 102, ...) in X, with FPAC and ERES cards.
 inline std::string conversion_block(int items, int npnt) {

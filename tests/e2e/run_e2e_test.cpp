@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "e2e/analysis_fixture.h"
 #include "e2e/console_texts.h"
 #include "e2e/run_binary.h"
 
@@ -15,17 +16,7 @@ std::string last_lines(const std::string& text, int n) {
     return pos == std::string::npos ? text : text.substr(pos + 1);
 }
 
-// A folder with an input data file without conversion block and one result file.
-struct analysis {
-    e2e::temp_dir dir;
-    analysis() {
-        e2e::write_file(dir / "case1.inp", "TITLE demo analysis\nEND\n");
-        e2e::write_file(dir / "model.TP18", "");
-    }
-    e2e::run_result run(std::vector<std::string> args, const std::string& answers) {
-        return e2e::run_csvconv(dir.path(), std::move(args), answers);
-    }
-};
+using analysis = e2e::blockless_analysis;
 
 TEST(RunE2E, SuccessfulRunConsole) {
     analysis a;
