@@ -14,18 +14,21 @@ const std::string_view help_text =
        csvconv --help | --version
 
 Converts the binary result files of an earthquake-response analysis into CSV
-tables, as the conversion block (CONT ... END cards) of its input data file asks.
+tables, as the conversion block (CONT ... END cards) of its input data file
+asks.
 
-Conversion, the default mode, asks two questions on the console: the name of the
-input data file and the name of the analysis result file. INPUT_FILE and
-RESULT_FILE answer them in order, each taken whole as the name; a question left
-unanswered is asked. With STEM the input data file's name without its extension,
-the run writes
-  STEM.lst              the report of the run
-  STEM_NNN.csv          the table of request NNN
-  STEM_NNN_fpacJ.csv    its Fourier (J=1), power (2) or auto-correlation (3) spectrum
-  STEM_NNN_eresJ.csv    its response spectrum: acceleration (J=1), velocity (2),
-                        displacement (3), pseudo velocity (4), pseudo displacement (5)
+Conversion, the default mode, asks two questions on the console: the name of
+the input data file and the name of the analysis result file. INPUT_FILE and
+RESULT_FILE answer them in order, each taken whole as the name; a question
+left unanswered is asked. With STEM the input data file's name without its
+extension, the run writes
+  STEM.lst            the report of the run
+  STEM_NNN.csv        the table of request NNN
+  STEM_NNN_fpacJ.csv  its Fourier (J=1), power (2) or auto-correlation (3)
+                      spectrum
+  STEM_NNN_eresJ.csv  its response spectrum of acceleration (J=1), velocity
+                      (2), displacement (3), pseudo velocity (4) or pseudo
+                      displacement (5)
 and first removes the tables that an earlier run of STEM left.
 
 FLAVOUR, at most one option (each also in lower case), names the program that
@@ -41,7 +44,8 @@ flavour's suffix:
 Other modes:
   --inventory FILE...  list the data sets of result files
   --cards FILE...      print a conversion block that fetches their data sets
-  --report STEM        write STEM_report.html, a quick-look page of a run's tables
+  --report STEM        write STEM_report.html, a quick-look page of the
+                       tables of a run
   -h, --help           print this help and exit
   --version            print the version and exit
 
@@ -50,8 +54,8 @@ shows its progress there on one line, erased when the request ends.
 
 Exit status:
   0  the run ended normally (help and version included)
-  1  the run stopped or converted nothing: a second flavour option, a file that
-     cannot be read or written, a faulty conversion block, no result file found,
-     end of input at a question
+  1  the run stopped or converted nothing: a second flavour option, a file
+     that cannot be read or written, a faulty conversion block, no result
+     file found, end of input at a question
   2  a wrong command line (a third name, a mode without its files)
 )";

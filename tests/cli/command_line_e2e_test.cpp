@@ -27,6 +27,7 @@ TEST(CommandLine, HelpWinsWhereverItStands) {
                                  "--report", "--help", "--version", "STEM_NNN_fpacJ.csv", "STEM_NNN_eresJ.csv",
                                  "R_TA18", "Exit status"})
             EXPECT_NE(r.out.find(word), std::string::npos) << word;
+        for (const std::string& line : e2e::lines_of(r.out)) EXPECT_LE(line.size(), 79u) << "fits a terminal: " << line;
         // No banner, no dialogue, no run.
         EXPECT_EQ(r.out.find("CSV-Converter"), std::string::npos);
         EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
