@@ -9,11 +9,13 @@
 #include "cpu_time_keeper.h"
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../tests/run/removal_probe.h"
 #include "run/stages.h"
@@ -59,19 +61,45 @@ void project(benchmark::State& state) {
     }
 }
 
-// A common small folder and two crowded ones, one on each side of the listing limit.
-BENCHMARK(probes)->Arg(200)->Arg(20000)->Arg(60000)->Unit(benchmark::kMillisecond);
-BENCHMARK(project)->Arg(200)->Arg(20000)->Arg(60000)->Unit(benchmark::kMillisecond);
+constexpr int repeats = 3;
+
+// The least processor time of the runs of a benchmark whose name starts with `prefix`.
+double least_time(const cpu_time_keeper& k, const std::string& prefix) {
+    for (const auto& [name, t] : k.time)
+        if (name.starts_with(prefix) && name.ends_with("_least")) return t;
+    return 0;
+}
+
+struct side {
+    const char* name;
+    void (*fn)(benchmark::State&);
+};
+
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // A common small folder and two crowded ones, one on each side of the listing limit. Both sides
+    // of a folder run in turn, and the least time of several runs is kept: in a crowded folder they
+    // do the same probes, so only the machine's load could tell them apart.
+    const std::vector<int> counts = {200, 20000, 60000};
+    for (int n : counts)
+        for (const side& s : {side{"probes", probes}, side{"project", project}})
+            benchmark::RegisterBenchmark(s.name, s.fn)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2)
+                ->Repetitions(repeats)
+                ->ComputeStatistics("least", least)
+                ->DisplayAggregatesOnly(true);
     cpu_time_keeper k;
     benchmark::RunSpecifiedBenchmarks(&k);
-    for (const std::string n : {"200", "20000", "60000"}) {
-        const double slow = k.time["probes/" + n], fast = k.time["project/" + n];
-        const std::string name = n == "200" ? "removal_speedup" : "removal_speedup_" + n;
+    for (int n : counts) {
+        const double slow = least_time(k, "probes/" + std::to_string(n) + "/"),
+                     fast = least_time(k, "project/" + std::to_string(n) + "/");
+        const std::string name = n == 200 ? "removal_speedup" : "removal_speedup_" + std::to_string(n);
         if (fast > 0) std::printf("RATIO %s %.2f\n", name.c_str(), slow / fast);
     }
     fs::remove_all(root);
