@@ -1,7 +1,8 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: build test test-sanitize fuzz-build fuzz fuzz-replay demo bench clean
+.PHONY: build test test-sanitize fuzz-build fuzz fuzz-replay demo bench install package clean
+PREFIX ?= /usr/local
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -40,7 +41,10 @@ fuzz-replay: fuzz-build
 	    || exit 1; \
 	done
 
-demo: build
+# Only the converter and the example writer: a first demo does not wait for the test suite.
+demo:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target csvconv mkexample
 	examples/run_demo.sh $(BUILD)
 
 bench:
@@ -48,5 +52,17 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	bench/run_bench.sh $(BUILD)-bench
 
+# The converter and its manual page under $(DESTDIR)$(PREFIX).
+install:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target csvconv
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --component converter
+
+# A Debian package (in $(BUILD)-package) from a Release build of the converter alone.
+package:
+	cmake -S . -B $(BUILD)-package -DCMAKE_BUILD_TYPE=Release -DCSVCONV_TESTS=OFF
+	cmake --build $(BUILD)-package -j $(JOBS) --target csvconv
+	cd $(BUILD)-package && cpack --config CPackConfig.cmake
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz demo
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-package demo

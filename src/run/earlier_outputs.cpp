@@ -39,7 +39,9 @@ int remove_earlier(com_val_csv& com, const std::string& name) {
 
 std::string earlier_output_name(std::string_view stem, int index) {
     const int nnn = index / 11 + 1, slot = index % 11;
-    std::string s(stem);
+    std::string s;
+    s.reserve(stem.size() + 14);
+    s += stem;
     s += '_';
     s += static_cast<char>('0' + nnn / 100);
     s += static_cast<char>('0' + nnn / 10 % 10);
