@@ -59,8 +59,7 @@ int each_file(std::string_view flag, const std::vector<std::string>& files, std:
         s.survey = survey_file(s.f.bytes(), s.c.lay);
         s.c.survey = &s.survey;
         s.c.index.build(s.f.bytes(), s.c.lay);
-        for (std::size_t i = 1; i <= s.survey.sets.size(); ++i)
-            s.requests.push_back(request_for(s.c, static_cast<int>(i)));
+        s.requests = requests_for(s.c);
         const bool whole = s.survey.whole;
         const std::size_t stop = s.survey.stop;
         use(s);

@@ -43,8 +43,7 @@ std::string unreachable(const reach_context& c, const listed_set& s, const set_k
     return {};
 }
 
-}  // namespace
-
+// Damping texts for `dmp4` that fit the 16 columns of the OUTD line, shortest first.
 std::vector<std::string> damping_texts(float dmp4) {
     std::vector<std::string> v;
     if (!std::isfinite(dmp4)) return v;
@@ -53,8 +52,15 @@ std::vector<std::string> damping_texts(float dmp4) {
         if (s.find('*') == std::string::npos) v.emplace_back(txt::ltrim(s));
     }
     v.emplace_back(txt::ltrim(txt::fe(dmp4, 16, 8)));
+    // Just inside the match window on either side, away from a close damping of an earlier set.
+    for (double nudge : {-9e-6, 9e-6}) {
+        std::string s = txt::ff(static_cast<double>(dmp4) + nudge, 16, 8);
+        if (s.find('*') == std::string::npos) v.emplace_back(txt::ltrim(s));
+    }
     return v;
 }
+
+}  // namespace
 
 set_request request_for(const reach_context& c, int ordinal) {
     const listed_set& s = c.survey->sets[static_cast<std::size_t>(ordinal - 1)];
@@ -88,4 +94,11 @@ set_request request_for(const reach_context& c, int ordinal) {
     if (first_taken != 0) q.reach = "shadowed:" + std::to_string(first_taken);
     else q.reach = spec && kind_keeps_dump(q.key.nc1) ? "wide:damp" : spec ? "cleared:damp" : "broken";
     return q;
+}
+
+std::vector<set_request> requests_for(const reach_context& c) {
+    std::vector<set_request> v;
+    v.reserve(c.survey->sets.size());
+    for (std::size_t i = 1; i <= c.survey->sets.size(); ++i) v.push_back(request_for(c, static_cast<int>(i)));
+    return v;
 }

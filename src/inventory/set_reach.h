@@ -29,6 +29,5 @@ struct reach_context {
 // maxr; wide:FIELD (a field the card cannot hold); cleared:nonb, cleared:damp (a field the card reader
 // clears for the kind); broken.
 set_request request_for(const reach_context& c, int ordinal);
-
-// Damping texts for `dmp4`, shortest first, each fitting the 16 columns of the OUTD line.
-std::vector<std::string> damping_texts(float dmp4);
+// The request line of every set of the survey, in file order.
+std::vector<set_request> requests_for(const reach_context& c);
