@@ -27,7 +27,7 @@ void write_listing(std::ostream& out, std::string_view name, std::size_t bytes, 
     std::string head = "# FILE ";
     head += name;
     head += c.lay.dp ? ": double precision, " : ": single precision, ";
-    head += std::to_string(fs.sets.size()) + " data sets, " + std::to_string(bytes) + " bytes, unit ";
+    head += "data sets " + std::to_string(fs.sets.size()) + ", bytes " + std::to_string(bytes) + ", unit ";
     head += c.unit == 0 ? std::string("none") : std::to_string(c.unit);
     out << head << '\n';
 
