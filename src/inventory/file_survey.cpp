@@ -1,6 +1,7 @@
 #include "inventory/file_survey.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "results/record_file.h"
@@ -16,19 +17,68 @@ int value_records(const set_layout& lay, std::string_view name) {
 
 float value(std::string_view rec, int i) { return get_f32(rec, 4 * static_cast<std::size_t>(i)); }
 
-// Largest absolute value from row `first` on (from 0); a NaN never wins. Returns the row, or -1.
-template <class F>
-int peak_row(int nsize, int first, F&& magnitude, float& peak) {
-    int row = -1;
-    peak = 0;
-    for (int i = first; i < nsize; ++i) {
-        float m = magnitude(i);
-        if (row < 0 ? m == m : m > peak) {
-            peak = m;
-            row = i;
+// The largest magnitude over rows handed in blocks, and its first row; a NaN never wins.
+class peak_finder {
+public:
+    static constexpr int block = 1024;
+
+    // Rows row0 .. row0 + n - 1 (n <= block); their values in v become their magnitudes.
+    void add(float* v, int n, int row0) {
+        // Eight running maxima side by side, so that the loop runs on vector lanes.
+        constexpr int lanes = 8;
+        float acc[lanes] = {};
+        int k = 0;
+        for (; k + lanes <= n; k += lanes)
+            for (int j = 0; j < lanes; ++j) {
+                float x = std::fabs(v[k + j]);
+                v[k + j] = x;
+                acc[j] = x > acc[j] ? x : acc[j];
+            }
+        for (; k < n; ++k) {
+            v[k] = std::fabs(v[k]);
+            acc[0] = v[k] > acc[0] ? v[k] : acc[0];
         }
+        float top = acc[0];
+        for (float a : acc) top = a > top ? a : top;
+        if (row_ >= 0 && !(top > best_)) return;
+        const float* at = std::find(v, v + n, top);
+        if (at == v + n) return;  // every value NaN
+        best_ = top;
+        row_ = row0 + static_cast<int>(at - v);
     }
-    return row;
+    int row() const { return row_; }
+    float peak() const { return best_; }
+
+private:
+    float best_ = 0;
+    int row_ = -1;
+};
+
+// Peak of the values of record `rec` from row `first` on.
+peak_finder peak_of_values(std::string_view rec, int first, int n) {
+    peak_finder p;
+    float v[peak_finder::block];
+    for (int r = first; r < n; r += peak_finder::block) {
+        const int k = std::min(peak_finder::block, n - r);
+        std::memcpy(v, rec.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
+        p.add(v, k, r);
+    }
+    return p;
+}
+
+// Peak of the amplitudes of real parts `re` and imaginary parts `im` from row `first` on, computed
+// in single precision as the frequency tables compute them.
+peak_finder peak_of_amplitudes(std::string_view re, std::string_view im, int first, int n) {
+    peak_finder p;
+    float a[peak_finder::block], b[peak_finder::block];
+    for (int r = first; r < n; r += peak_finder::block) {
+        const int k = std::min(peak_finder::block, n - r);
+        std::memcpy(a, re.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
+        std::memcpy(b, im.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) a[i] = sqrtf(a[i] * a[i] + b[i] * b[i]);
+        p.add(a, k, r);
+    }
+    return p;
 }
 
 // Reads the value records of `s` from `bytes` and finds its peak; marks it broken when they do not hold
@@ -47,24 +97,19 @@ std::size_t read_values(std::string_view bytes, const set_layout& lay, listed_se
         }
     }
     const int n = h.nsize;
-    int row = -1;
-    if (h.name == "WAVE") {
-        row = peak_row(n, 0, [&](int i) { return std::fabs(value(rec[0], i)); }, s.peak);
-        if (row >= 0) s.at = static_cast<double>(static_cast<long long>(h.n2) - h.ifstp + row) * h.dt;
-    } else if (h.name == "SPEC") {
-        row = peak_row(n, 0, [&](int i) { return std::fabs(value(rec[1], i)); }, s.peak);
-        if (row >= 0) s.at = value(rec[0], row);
+    if (h.name == "WAVE" || h.name == "SPEC") {
+        peak_finder p = peak_of_values(rec[h.name == "WAVE" ? 0 : 1], 0, n);
+        s.peak = p.peak();
+        if (p.row() < 0) return 0;
+        s.at = h.name == "WAVE" ? static_cast<double>(static_cast<long long>(h.n2) - h.ifstp + p.row()) * h.dt
+                                : value(rec[0], p.row());
     } else {
-        // Amplitude as the frequency tables compute it; a transfer function's table leaves out the first point.
-        const int re = count - 2, first = h.name == "AMPL" ? 1 : 0;
-        row = peak_row(
-            n, first,
-            [&](int i) {
-                float a = value(rec[re], i), b = value(rec[re + 1], i);
-                return sqrtf(a * a + b * b);
-            },
-            s.peak);
-        if (row >= 0) s.at = lay.dp ? row * h.dt : value(rec[0], row);
+        // A transfer function's table leaves out the first point.
+        const int re = count - 2;
+        peak_finder p = peak_of_amplitudes(rec[re], rec[re + 1], h.name == "AMPL" ? 1 : 0, n);
+        s.peak = p.peak();
+        if (p.row() < 0) return 0;
+        s.at = lay.dp ? p.row() * h.dt : value(rec[0], p.row());
     }
     return 0;
 }
