@@ -1,6 +1,8 @@
 #include "inventory/file_survey.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 
@@ -17,51 +19,49 @@ int value_records(const set_layout& lay, std::string_view name) {
 
 float value(std::string_view rec, int i) { return get_f32(rec, 4 * static_cast<std::size_t>(i)); }
 
-// The largest magnitude over rows handed in blocks, and its first row; a NaN never wins.
+// The largest magnitude over rows handed in blocks, and its first row. Magnitudes are compared by
+// the bits of their absolute values, which order as the values do, in integer lanes; a NaN counts as 0.
 class peak_finder {
 public:
     static constexpr int block = 1024;
 
-    // Rows row0 .. row0 + n - 1 (n <= block); their values in v become their magnitudes.
-    void add(float* v, int n, int row0) {
-        // Eight running maxima side by side, so that the loop runs on vector lanes.
-        constexpr int lanes = 8;
-        float acc[lanes] = {};
+    // Rows row0 .. row0 + n - 1 (n <= block), the single-precision bits of their magnitudes bits(k).
+    template <class Bits>
+    void add(int n, int row0, Bits&& bits) {
+        auto magnitude = [&bits](int k) {
+            const std::int32_t x = bits(k) & 0x7fffffff;
+            return x > 0x7f800000 ? 0 : x;
+        };
+        std::int32_t top = 0;
+        for (int k = 0; k < n; ++k) top = std::max(top, magnitude(k));
+        if (row_ >= 0 && top <= best_) return;
         int k = 0;
-        for (; k + lanes <= n; k += lanes)
-            for (int j = 0; j < lanes; ++j) {
-                float x = std::fabs(v[k + j]);
-                v[k + j] = x;
-                acc[j] = x > acc[j] ? x : acc[j];
-            }
-        for (; k < n; ++k) {
-            v[k] = std::fabs(v[k]);
-            acc[0] = v[k] > acc[0] ? v[k] : acc[0];
-        }
-        float top = acc[0];
-        for (float a : acc) top = a > top ? a : top;
-        if (row_ >= 0 && !(top > best_)) return;
-        const float* at = std::find(v, v + n, top);
-        if (at == v + n) return;  // every value NaN
+        while (magnitude(k) != top) ++k;
         best_ = top;
-        row_ = row0 + static_cast<int>(at - v);
+        row_ = row0 + k;
     }
     int row() const { return row_; }
-    float peak() const { return best_; }
+    float peak() const { return std::bit_cast<float>(best_); }
 
 private:
-    float best_ = 0;
+    std::int32_t best_ = 0;
     int row_ = -1;
 };
+
+std::int32_t bits_at(const char* p, int i) {
+    std::int32_t v;
+    std::memcpy(&v, p + 4 * static_cast<std::size_t>(i), 4);
+    return v;
+}
 
 // Peak of the values of record `rec` from row `first` on.
 peak_finder peak_of_values(std::string_view rec, int first, int n) {
     peak_finder p;
-    float v[peak_finder::block];
     for (int r = first; r < n; r += peak_finder::block) {
-        const int k = std::min(peak_finder::block, n - r);
-        std::memcpy(v, rec.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
-        p.add(v, k, r);
+        const char* v = rec.data() + 4 * static_cast<std::size_t>(r);
+        // The next block's lines are on their way while this one is scanned.
+        for (int k = 0; k < 4 * peak_finder::block; k += 64) __builtin_prefetch(v + 4 * peak_finder::block + k);
+        p.add(std::min(peak_finder::block, n - r), r, [v](int k) { return bits_at(v, k); });
     }
     return p;
 }
@@ -70,13 +70,13 @@ peak_finder peak_of_values(std::string_view rec, int first, int n) {
 // in single precision as the frequency tables compute them.
 peak_finder peak_of_amplitudes(std::string_view re, std::string_view im, int first, int n) {
     peak_finder p;
-    float a[peak_finder::block], b[peak_finder::block];
     for (int r = first; r < n; r += peak_finder::block) {
-        const int k = std::min(peak_finder::block, n - r);
-        std::memcpy(a, re.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
-        std::memcpy(b, im.data() + 4 * static_cast<std::size_t>(r), 4 * static_cast<std::size_t>(k));
-        for (int i = 0; i < k; ++i) a[i] = sqrtf(a[i] * a[i] + b[i] * b[i]);
-        p.add(a, k, r);
+        const char* a = re.data() + 4 * static_cast<std::size_t>(r);
+        const char* b = im.data() + 4 * static_cast<std::size_t>(r);
+        p.add(std::min(peak_finder::block, n - r), r, [a, b](int k) {
+            const float x = std::bit_cast<float>(bits_at(a, k)), y = std::bit_cast<float>(bits_at(b, k));
+            return std::bit_cast<std::int32_t>(sqrtf(x * x + y * y));
+        });
     }
     return p;
 }
