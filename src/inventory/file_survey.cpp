@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 
 #include "results/record_file.h"
 
@@ -130,14 +130,7 @@ file_survey survey_file(std::string_view bytes, const set_layout& lay) {
             s.maxr = true;
             s.h.name = body.substr(0, 4);
             s.h.values = start + 8 + body.size();
-            if (body.size() >= 28) {
-                s.h.nc1 = get_i32(body, 4);
-                s.h.nc2 = get_i32(body, 8);
-                s.h.nc3 = get_i32(body, 12);
-                s.h.nc4 = get_i32(body, 16);
-                s.h.nc5 = get_i32(body, 20);
-                s.h.nc6 = get_i32(body, 24);
-            }
+            if (body.size() >= 28) read_head_fields(body, s.h);
         });
     std::size_t first_bad = 0;
     for (listed_set& s : fs.sets) {

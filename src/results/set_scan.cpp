@@ -35,6 +35,14 @@ int read_size(record_file& f, const set_layout& lay, set_head& h) {
 // Parses a header record and reads its size record. 0, -1 (end of file) or 1 (failure).
 int read_head(record_file& f, const set_layout& lay, std::string_view body, set_head& h) {
     if (body.size() < (lay.dp ? 36u : 32u)) return 1;
+    read_head_fields(body, h);
+    h.dmp4 = lay.dp ? static_cast<float>(get_f64(body, 28)) : get_f32(body, 28);
+    return read_size(f, lay, h);
+}
+
+}  // namespace
+
+void read_head_fields(std::string_view body, set_head& h) {
     h.name = body.substr(0, 4);
     h.nc1 = get_i32(body, 4);
     h.nc2 = get_i32(body, 8);
@@ -42,11 +50,7 @@ int read_head(record_file& f, const set_layout& lay, std::string_view body, set_
     h.nc4 = get_i32(body, 16);
     h.nc5 = get_i32(body, 20);
     h.nc6 = get_i32(body, 24);
-    h.dmp4 = lay.dp ? static_cast<float>(get_f64(body, 28)) : get_f32(body, 28);
-    return read_size(f, lay, h);
 }
-
-}  // namespace
 
 set_key key_of(const set_layout& lay, const set_head& h) {
     set_key k{h.nc1, h.nc2, h.nc4, h.nc5, h.nc6};

@@ -33,6 +33,9 @@ struct set_head {
     std::size_t values = 0;  // file offset of the record after the size record
 };
 
+// The name and the fields nc1 ... nc6 of a header record body of at least 28 bytes.
+void read_head_fields(std::string_view body, set_head& h);
+
 // What a set is looked up by: kind, direction code, model, node and second number.
 struct set_key {
     int nc1 = 0;
