@@ -116,22 +116,27 @@ std::size_t read_values(std::string_view bytes, const set_layout& lay, listed_se
 
 }  // namespace
 
-file_survey survey_file(std::string_view bytes, const set_layout& lay) {
+file_survey survey_file(std::string_view bytes, const set_layout& lay, set_index& index) {
     file_survey fs;
-    scan_result end = walk_sets(
-        bytes, lay,
-        [&](const set_head& h) {
-            fs.sets.push_back({h});
-            return false;
-        },
-        [&](std::string_view body, std::size_t start) {
-            if (body.substr(0, 4) != "MAXR") return;
-            listed_set& s = fs.sets.emplace_back();
-            s.maxr = true;
-            s.h.name = body.substr(0, 4);
-            s.h.values = start + 8 + body.size();
-            if (body.size() >= 28) read_head_fields(body, s.h);
-        });
+    std::vector<listed_set> maxr;
+    index = set_index{};
+    index.build(bytes, lay, [&](std::string_view body, std::size_t start) {
+        if (body.substr(0, 4) != "MAXR") return;
+        listed_set& s = maxr.emplace_back();
+        s.maxr = true;
+        s.h.name = body.substr(0, 4);
+        s.h.values = start + 8 + body.size();
+        if (body.size() >= 28) read_head_fields(body, s.h);
+    });
+    // The sets and the MAXR sets, each in file order, merged by where they lie.
+    fs.sets.reserve(index.sets().size() + maxr.size());
+    auto m = maxr.begin();
+    for (const set_head& h : index.sets()) {
+        for (; m != maxr.end() && m->h.values < h.values; ++m) fs.sets.push_back(*m);
+        fs.sets.push_back({h});
+    }
+    fs.sets.insert(fs.sets.end(), m, maxr.end());
+    const scan_result& end = index.end();
     std::size_t first_bad = 0;
     for (listed_set& s : fs.sets) {
         if (s.maxr) continue;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results/set_scan.h"
+#include "results/set_index.h"
 
 struct listed_set {
     set_head h;           // a MAXR set: its name and header fields, `values` the record after its header
@@ -22,6 +22,6 @@ struct file_survey {
     std::size_t stop = 0;  // when not whole: file offset where reading stopped
 };
 
-// Walks `bytes` under `lay` as the item search does, listing MAXR sets too, and reads the values
-// of each set once, one set at a time.
-file_survey survey_file(std::string_view bytes, const set_layout& lay);
+// Walks `bytes` under `lay` once, building `index` as the item search does and listing MAXR sets
+// too, then reads the values of each set once, one set at a time.
+file_survey survey_file(std::string_view bytes, const set_layout& lay, set_index& index);

@@ -56,9 +56,8 @@ int each_file(std::string_view flag, const std::vector<std::string>& files, std:
         }
         s.c.flag = flag;
         s.c.lay = layout_of(flag, krd != 0);
-        s.survey = survey_file(s.f.bytes(), s.c.lay);
+        s.survey = survey_file(s.f.bytes(), s.c.lay, s.c.index);
         s.c.survey = &s.survey;
-        s.c.index.build(s.f.bytes(), s.c.lay);
         s.requests = requests_for(s.c);
         const bool whole = s.survey.whole;
         const std::size_t stop = s.survey.stop;

@@ -21,7 +21,7 @@ struct reach_context {
     set_layout lay;
     int unit = 0;  // unit of the file under the flavour: 18, 19, 7; 0 when a run reads no file of its name
     const file_survey* survey = nullptr;
-    set_index index;  // built over the same bytes and layout as the survey
+    set_index index;  // built by the survey
 };
 
 // The request line for set number `ordinal` (from 1) of the survey, and its reach:

@@ -165,9 +165,8 @@ inline std::string inventory(std::string_view bytes) {
             c.flag = flag;
             c.unit = unit;
             c.lay = layout_of(flag, krd != 0);
-            file_survey s = survey_file(bytes, c.lay);
+            file_survey s = survey_file(bytes, c.lay, c.index);
             c.survey = &s;
-            c.index.build(bytes, c.lay);
             const std::vector<set_request> q = requests_for(c);
             check(faults, q.size() == s.sets.size(), "a set without its request line");
             check(faults, s.whole || s.stop <= bytes.size(), "stop beyond the end of the file");

@@ -43,7 +43,8 @@ TEST(FileSurvey, PeakAndItsAbscissa) {
         SCOPED_TRACE(c.what);
         rfw::file_builder b(layout_for(c.flag));
         b.set(c.set, c.form);
-        file_survey s = survey_file(b.bytes(), layout_of(c.flag, c.form == rfw::size_form::long40));
+        set_index ix;
+        file_survey s = survey_file(b.bytes(), layout_of(c.flag, c.form == rfw::size_form::long40), ix);
         ASSERT_EQ(s.sets.size(), 1u);
         EXPECT_TRUE(s.whole);
         EXPECT_FALSE(s.sets[0].broken);
@@ -79,7 +80,9 @@ TEST(FileSurvey, BrokenFileListsTheSetsBeforeTheBreak) {
     };
     for (const break_case& c : cases) {
         SCOPED_TRACE(c.what);
-        file_survey s = survey_file(whole.bytes() + c.tail, layout_of("K4", false));
+        const std::string bytes = whole.bytes() + c.tail;
+        set_index ix;
+        file_survey s = survey_file(bytes, layout_of("K4", false), ix);
         EXPECT_FALSE(s.whole);
         EXPECT_EQ(s.stop, whole.bytes().size() + c.stop);
         ASSERT_EQ(s.sets.size(), c.listed);

@@ -24,9 +24,8 @@ inline std::unique_ptr<listed_file> list_file(std::string bytes, std::string_vie
     f->c.flag = flag;
     f->c.unit = unit;
     f->c.lay = layout_of(flag, long_wave);
-    f->survey = survey_file(f->bytes, f->c.lay);
+    f->survey = survey_file(f->bytes, f->c.lay, f->c.index);
     f->c.survey = &f->survey;
-    f->c.index.build(f->bytes, f->c.lay);
     f->q = requests_for(f->c);
     return f;
 }
