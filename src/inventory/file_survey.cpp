@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "results/record_file.h"
 
@@ -18,6 +20,9 @@ int value_records(const set_layout& lay, std::string_view name) {
 }
 
 float value(std::string_view rec, int i) { return get_f32(rec, 4 * static_cast<std::size_t>(i)); }
+
+// Files from this size on have their values read on two threads.
+constexpr std::size_t two_threads_from = 8u << 20;
 
 // The largest magnitude over rows handed in blocks, and its first row. Magnitudes are compared by
 // the bits of their absolute values, which order as the values do, in integer lanes; a NaN counts as 0.
@@ -137,12 +142,25 @@ file_survey survey_file(std::string_view bytes, const set_layout& lay, set_index
     }
     fs.sets.insert(fs.sets.end(), m, maxr.end());
     const scan_result& end = index.end();
-    std::size_t first_bad = 0;
-    for (listed_set& s : fs.sets) {
-        if (s.maxr) continue;
-        std::size_t bad = read_values(bytes, lay, s);
-        if (bad != 0 && first_bad == 0) first_bad = bad;
+    // The values of a large file are read on two threads, each taking the sets of one half of it.
+    std::vector<std::size_t> bad(fs.sets.size());
+    auto read = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (!fs.sets[i].maxr) bad[i] = read_values(bytes, lay, fs.sets[i]);
+    };
+    std::size_t half = fs.sets.size();
+    if (bytes.size() >= two_threads_from) {
+        auto mid = std::lower_bound(fs.sets.begin(), fs.sets.end(), bytes.size() / 2,
+                                    [](const listed_set& l, std::size_t v) { return l.h.values < v; });
+        half = static_cast<std::size_t>(mid - fs.sets.begin());
     }
+    {
+        std::jthread other;
+        if (half < fs.sets.size()) other = std::jthread(read, half, fs.sets.size());
+        read(0, half);
+    }
+    auto first = std::find_if(bad.begin(), bad.end(), [](std::size_t b) { return b != 0; });
+    const std::size_t first_bad = first == bad.end() ? 0 : *first;
     if (end.end != scan_end::none_data) {
         fs.whole = false;
         fs.stop = end.at;

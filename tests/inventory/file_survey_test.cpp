@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "inventory/inventory_fixture.h"
 
@@ -89,6 +90,35 @@ TEST(FileSurvey, BrokenFileListsTheSetsBeforeTheBreak) {
         EXPECT_TRUE(s.sets[1].maxr);
         EXPECT_EQ(s.sets.back().broken, c.last_broken);
     }
+}
+
+// A file large enough to be read on two threads: every set keeps its own peak, and the first broken
+// set, wherever it lies, is where reading stopped.
+TEST(FileSurvey, LargeFileReadOnTwoThreads) {
+    const int sets = 320, n = 8000;
+    rfw::file_builder b(rfw::layout::dp);
+    std::vector<std::size_t> starts;
+    for (int k = 0; k < sets; ++k) {
+        std::vector<float> v(n, 1.0f);
+        v[static_cast<std::size_t>(k * 7 % n)] = -static_cast<float>(k + 2);
+        rfw::data_set d = rfw::wave(head("WAVE", 1, 1, 1, k + 1), 0.01, v);
+        if (k == 200 || k == 250) d.s.nsize = n + 1;  // lies about its length
+        starts.push_back(b.bytes().size());
+        b.set(d);
+    }
+    ASSERT_GT(b.bytes().size(), 9u << 20);
+    set_index ix;
+    file_survey s = survey_file(b.bytes(), layout_of("K4", false), ix);
+    ASSERT_EQ(s.sets.size(), static_cast<std::size_t>(sets));
+    for (int k = 0; k < sets; ++k) {
+        const listed_set& l = s.sets[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.broken, k == 200 || k == 250) << k;
+        if (l.broken) continue;
+        EXPECT_EQ(l.peak, static_cast<float>(k + 2)) << k;
+        EXPECT_EQ(l.at, (k * 7 % n + 1) * 0.01) << k;
+    }
+    EXPECT_FALSE(s.whole);
+    EXPECT_EQ(s.stop, starts[200] + (36 + 8) + (12 + 8));  // its value record
 }
 
 }  // namespace
