@@ -6,6 +6,7 @@
 //        the result file once and writes as many bytes as the converter wrote.
 // Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
 // Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
+// Inventory: --inventory of run 1's result file, against a plain read of that file.
 // Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -213,6 +214,30 @@ bool run1(const fs::path& dir) {
     return true;
 }
 
+bool inventory(const fs::path& dir) {
+    const fs::path listing = dir / "inventory.txt";
+    double best = 1e300, best_plain = 1e300;
+    for (int k = 0; k < repeats; ++k) {
+        child_run c = in_child([&] {
+            int fo = ::open(listing.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fo < 0 || ::dup2(fo, 1) < 0 || ::chdir(dir.c_str()) != 0) return 127;
+            ::execl(converter.c_str(), converter.c_str(), "--inventory", "model.TP18", static_cast<char*>(nullptr));
+            return 127;
+        });
+        if (!c.ok) return false;
+        best = std::min(best, c.seconds);
+        child_run p = in_child([&] { return plain_io(dir / "model.TP18", dir / "plain.csv", 0); });
+        if (!p.ok) return false;
+        best_plain = std::min(best_plain, p.seconds);
+    }
+    fs::remove(listing);
+    fs::remove(dir / "plain.csv");
+    figure("FIGURE", "inventory_seconds", best);
+    figure("FIGURE", "inventory_plain_read_seconds", best_plain);
+    figure("RATIO", "inventory_vs_io", best / best_plain);
+    return true;
+}
+
 bool run2(const fs::path& dir, int nsize) {
     std::vector<item_line> items;
     for (int i = 1; i <= 100; ++i) items.push_back({10 * i, 1});
@@ -274,6 +299,7 @@ int main(int argc, char** argv) {
             for (int d = 1; d <= 2; ++d) sets.push_back({kind, d, node});
     bool ok = write_result_file(dir / "model.TP18", sets, nsize);
     ok = ok && run1(dir);
+    ok = ok && inventory(dir);
     ok = ok && run2(dir, nsize);
     fs::remove(dir / "model.TP18");
     ok = ok && run3(dir);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Converts the example analysis in a folder of its own (demo/): builds the result files
-# model.TP18 / model.TP19 from the El Centro record, then runs the converter on them.
+# model.TP18 / model.TP19 from the El Centro record, then runs the converter on them and lists
+# the data sets of the two files.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
@@ -11,4 +12,6 @@ cp "$top/examples/case1.inp" "$out/"
 cd "$out"
 "$build/tools/mkexample" "$top/examples/elcentro1940_NS_chopra_g.txt" model
 printf 'case1.inp\nmodel.TP18\n' | "$build/csvconv"
+# What the result files hold, set by set, and whether a request can fetch each set.
+"$build/csvconv" --inventory model.TP18 model.TP19
 ls -l

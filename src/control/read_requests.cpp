@@ -36,10 +36,8 @@ void read_eres(fixed_fields& f, output_request& r) {
 
 // Second numbers and SPEC dampings that the kind does not use are cleared, over the whole item column.
 void zero_unused(output_request& r, const com_val_csv& com) {
-    int last = r.iout % 10;
-    bool no_nonb = r.iout == 9 || r.iout == 10 || (r.iout < 40 && last >= 4 && last <= 9 && !com.is("QEN")) ||
-                   (r.iout > 40 && !com.is("VORLE"));
-    bool no_dump = r.iout < 11 || r.iout > 13;
+    bool no_nonb = !kind_keeps_nonb(com.flag, r.iout);
+    bool no_dump = !kind_keeps_dump(r.iout);
     for (output_item& it : r.items) {
         if (no_nonb) it.nonb = 0;
         if (no_dump) it.dump = 0;
@@ -109,6 +107,14 @@ std::string block_message(int n, const char* what) {
 }
 
 }  // namespace
+
+bool kind_keeps_nonb(std::string_view flag, int iout) {
+    int last = iout % 10;
+    return !(iout == 9 || iout == 10 || (iout < 40 && last >= 4 && last <= 9 && flag != "QEN") ||
+             (iout > 40 && flag != "VORLE"));
+}
+
+bool kind_keeps_dump(int iout) { return iout >= 11 && iout <= 13; }
 
 int read_requests(std::string_view text, com_val_csv& com) {
     int cont = count_requests(text);

@@ -9,6 +9,7 @@
 #include "results/item_search.h"
 #include "results/prt_csv.h"
 #include "results/set_scan.h"
+#include "run/file_names.h"
 #include "run/stages.h"
 #include "text/fields.h"
 
@@ -93,13 +94,6 @@ std::string not_found_line(int n, const output_item& it) {
     return s;
 }
 
-// Unit read for kind `iout`: 18, 19 or 7; 0 when the kind reads no file (kind 40).
-int unit_of(const com_val_csv& com, int iout) {
-    if (com.is("QEN")) return 7;
-    if (com.is("TESK")) return 19;
-    return iout < 40 ? 18 : iout > 40 ? 19 : 0;
-}
-
 record_file* file_of(com_val_csv& com, int unit) {
     switch (unit) {
         case 7: return com.lu07 && com.u07.is_open() ? &com.u07 : nullptr;
@@ -127,7 +121,7 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
     g = gathered{};
     com.nwts = 0;
     const output_request& r = com.r(n);
-    int unit = unit_of(com, r.iout);
+    int unit = unit_of_kind(com.flag, r.iout);
     record_file* f = file_of(com, unit);
     if (unit != 0 && f == nullptr) {
         std::string s = "    ( IOUT=";
@@ -137,11 +131,7 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
         return 0;
     }
 
-    set_layout lay;
-    lay.dp = com.is("K4") || com.is("QEN");
-    lay.long_wave = com.krd18 + com.krd19 >= 1;
-    lay.kvad = com.is("KVAD");
-    lay.tesk = com.is("TESK");
+    const set_layout lay = layout_of(com.flag, com.krd18 + com.krd19 >= 1);
     set_index* ix = nullptr;
     if (f != nullptr && !rescan) {
         ix = &index_of(com, unit);

@@ -20,17 +20,21 @@ std::size_t set_index::slot_of(const set_key& k) const {
         if (slots_[s].first == none || slots_[s].key == k) return s;
 }
 
-void set_index::build(std::string_view bytes, const set_layout& lay) {
+void set_index::build(std::string_view bytes, const set_layout& lay,
+                      const std::function<void(std::string_view, std::size_t)>& other) {
     if (built_ && bytes.data() == data_ && bytes.size() == size_ && lay == lay_) return;
     data_ = bytes.data();
     size_ = bytes.size();
     lay_ = lay;
     built_ = true;
     sets_.clear();
-    end_ = walk_sets(bytes, lay, [this](const set_head& h) {
-        sets_.push_back(h);
-        return false;
-    });
+    end_ = walk_sets(
+        bytes, lay,
+        [this](const set_head& h) {
+            sets_.push_back(h);
+            return false;
+        },
+        other);
 
     std::size_t n = 16;
     while (n < 2 * sets_.size()) n *= 2;

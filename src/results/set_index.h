@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +14,15 @@
 class set_index {
 public:
     // Walks `bytes` under `lay`, unless the same bytes (address and length) were walked under it already.
-    void build(std::string_view bytes, const set_layout& lay);
+    // `other`, when given, sees what the walk passes over (as walk_sets shows it) on a fresh walk.
+    void build(std::string_view bytes, const set_layout& lay,
+               const std::function<void(std::string_view, std::size_t)>& other = {});
     // After build: the set a walk from the first record would take for item `it` of kind `iout`, or
     // where that walk would end.
     scan_result find(int iout, const output_item& it) const;
+    // After build: the sets in file order, up to where the walk ended, and how it ended.
+    const std::vector<set_head>& sets() const { return sets_; }
+    const scan_result& end() const { return end_; }
 
 private:
     static constexpr std::uint32_t none = 0xffffffffu;

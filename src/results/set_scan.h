@@ -18,6 +18,9 @@ struct set_layout {
     bool operator==(const set_layout&) const = default;
 };
 
+// The layout of flavour `flag`; `long_wave` when a layout probe of the run's files found the long form.
+set_layout layout_of(std::string_view flag, bool long_wave);
+
 // Header and size record of one data set, as read.
 struct set_head {
     std::string_view name;
@@ -29,6 +32,9 @@ struct set_head {
     int n2 = 1, n3 = 0, ifstp = 0;
     std::size_t values = 0;  // file offset of the record after the size record
 };
+
+// The name and the fields nc1 ... nc6 of a header record body of at least 28 bytes.
+void read_head_fields(std::string_view body, set_head& h);
 
 // What a set is looked up by: kind, direction code, model, node and second number.
 struct set_key {
@@ -49,14 +55,17 @@ enum class scan_end { found, none_data, not_exist, failed };
 
 struct scan_result {
     scan_end end = scan_end::none_data;
-    int status = 0;  // read status of a failed walk
-    set_head h;      // the set taken
+    int status = 0;      // read status of a failed walk
+    set_head h;          // the set taken
+    std::size_t at = 0;  // file offset where a walk that took no set stopped
 };
 
 // Walks the sets of the framed records in `bytes` from the first record, in file order, until
 // `take` accepts one (found), the file ends between sets (none_data) or inside a header or size
-// record (not_exist), or a record cannot be read (failed).
-scan_result walk_sets(std::string_view bytes, const set_layout& lay, const std::function<bool(const set_head&)>& take);
+// record (not_exist), or a record cannot be read (failed). `other`, when given, sees every record
+// the walk passes over as no set header, with the file offset of its length word.
+scan_result walk_sets(std::string_view bytes, const set_layout& lay, const std::function<bool(const set_head&)>& take,
+                      const std::function<void(std::string_view, std::size_t)>& other = {});
 
 // The walk that takes the first set of item `it` of kind `iout`.
 scan_result find_set_scan(std::string_view bytes, const set_layout& lay, int iout, const output_item& it);

@@ -55,3 +55,9 @@ result_names result_file_names(std::string_view flag, std::string_view stem) {
     }
     return r;
 }
+
+int unit_of_kind(std::string_view flag, int iout) {
+    if (flag == "QEN") return 7;
+    if (flag == "TESK") return 19;
+    return iout < 40 ? 18 : iout > 40 ? 19 : 0;
+}

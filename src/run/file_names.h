@@ -20,3 +20,7 @@ struct result_names {
     bool use18 = false, use19 = false, use07 = false;
 };
 result_names result_file_names(std::string_view flag, std::string_view stem);
+
+// The unit the item search reads for kind `iout` under flavour `flag`: 18, 19 or 7; 0 when the
+// kind reads no file (kind 40).
+int unit_of_kind(std::string_view flag, int iout);

@@ -10,7 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "control/fixed_fields.h"
 #include "control/read_requests.h"
+#include "inventory/inventory_listing.h"
+#include "inventory/request_cards.h"
 #include "convert/cnvt_csv.h"
 #include "results/prt_csv.h"
 #include "run/answer_reader.h"
@@ -145,6 +148,48 @@ inline std::string result_search(std::string_view bytes) {
             if (com.nwts <= 0) continue;
             write_table(com, n, g);
             if (g.nameh == "WAVE") spectral_followup(com, n, g);
+        }
+    }
+    return faults;
+}
+
+// Bytes of a result file, as a file of every unit under every flavour, through the inventory: each
+// set it calls ok is the one the item search takes for its listed fields, and its cards read back
+// as requests for exactly the ok sets.
+inline std::string inventory(std::string_view bytes) {
+    std::string faults;
+    const int krd = probe_krd(bytes);
+    for (const char* flag : {"K4", "KVAD", "LURO", "QEN", "TESK", "VORLE"}) {
+        for (int unit : {18, 19, 7, 0}) {
+            reach_context c;
+            c.flag = flag;
+            c.unit = unit;
+            c.lay = layout_of(flag, krd != 0);
+            file_survey s = survey_file(bytes, c.lay, c.index);
+            c.survey = &s;
+            const std::vector<set_request> q = requests_for(c);
+            check(faults, q.size() == s.sets.size(), "a set without its request line");
+            check(faults, s.whole || s.stop <= bytes.size(), "stop beyond the end of the file");
+            std::size_t ok = 0;
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                if (q[i].reach != "ok") continue;
+                ++ok;
+                output_item it{q[i].key.nc5, q[i].key.nc6, static_cast<int>(q[i].key.ndir), q[i].key.nc4, 0};
+                (void)fixed_fields(q[i].damp).f(16, it.dump);
+                scan_result r = find_set_scan(bytes, c.lay, q[i].key.nc1, it);
+                check(faults, r.end == scan_end::found && r.h.values == s.sets[i].h.values,
+                      "an ok set that its fields do not fetch");
+            }
+            std::ostringstream listing, cards;
+            write_listing(listing, "fuzz", bytes.size(), c, q);
+            write_cards(cards, flag, {{"fuzz", &c, &q}});
+            com_val_csv com;
+            com.flag = flag;
+            com.lst.open_write("/dev/null");
+            check(faults, read_requests(cards.str(), com) == 0, "cards the control reader refuses");
+            std::size_t items = 0;
+            for (const output_request& r : com.req) items += static_cast<std::size_t>(r.nps);
+            check(faults, items == ok, "cards for other sets than the ok ones");
         }
     }
     return faults;

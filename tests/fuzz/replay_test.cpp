@@ -28,7 +28,8 @@ std::string read_file(const fs::path& p) {
 TEST(FuzzReplay, SeedsAndFindings) {
     const target targets[] = {{"control_reader", fuzz::control_reader},
                               {"answer_reader", fuzz::answer_reader},
-                              {"result_search", fuzz::result_search}};
+                              {"result_search", fuzz::result_search},
+                              {"inventory", fuzz::inventory}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {
