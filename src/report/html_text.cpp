@@ -1,5 +1,7 @@
 #include "report/html_text.h"
 
+#include <charconv>
+
 void put_html(std::string& out, std::string_view s) {
     for (char c : s) {
         switch (c) {
@@ -12,6 +14,11 @@ void put_html(std::string& out, std::string_view s) {
                 out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
         }
     }
+}
+
+void put_int(std::string& out, long long v) {
+    char b[24];
+    out.append(b, std::to_chars(b, b + sizeof b, v).ptr);
 }
 
 void put_href(std::string& out, std::string_view s) {

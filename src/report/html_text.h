@@ -6,5 +6,7 @@
 
 // Appends `s` with &, <, >, " and ' as entities and control bytes as '?'.
 void put_html(std::string& out, std::string_view s);
+// Appends the decimal digits of `v`.
+void put_int(std::string& out, long long v);
 // Appends `s` as a relative link target: bytes other than letters, digits and -._~ percent-encoded.
 void put_href(std::string& out, std::string_view s);

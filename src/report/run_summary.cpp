@@ -1,7 +1,5 @@
 #include "report/run_summary.h"
 
-#include <charconv>
-
 #include "report/html_text.h"
 
 namespace {
@@ -22,11 +20,6 @@ svg text{font-family:"DejaVu Sans",Arial,sans-serif;font-size:11px;fill:#222}
 @media print{body{margin:0;max-width:none}figure,tr{break-inside:avoid}a{color:inherit;text-decoration:none}}
 </style>
 )";
-
-void put_int(std::string& out, long v) {
-    char b[24];
-    out.append(b, std::to_chars(b, b + sizeof b, v).ptr);
-}
 
 void put_cell(std::string& out, std::string_view s) {
     out += "<td>";
@@ -64,11 +57,13 @@ void put_request_row(std::string& out, const listed_request& r) {
     put_cell(out, r.title);
     put_cell(out, r.factor);
     out += "<td>";
-    put_int(out, static_cast<long>(r.found.size()));
+    put_int(out, static_cast<long long>(r.found.size()));
     out += " of ";
     put_int(out, r.items);
-    out += r.kop != 0 ? ", KOP " : "";
-    if (r.kop != 0) put_int(out, r.kop);
+    if (r.kop != 0) {
+        out += ", KOP ";
+        put_int(out, r.kop);
+    }
     out += "</td><td class=\"lines\">";
     std::vector<std::string> settings;
     if (!r.fpac_line.empty()) settings.push_back(r.fpac_line);
@@ -100,7 +95,7 @@ void put_run_summary(std::string& out, std::string_view stem_name, const run_lis
     out += "\">";
     put_html(out, list);
     out += "</a>: ";
-    put_int(out, static_cast<long>(run.requests.size()));
+    put_int(out, static_cast<long long>(run.requests.size()));
     out += run.requests.size() == 1 ? " request.</p>\n" : " requests.</p>\n";
     if (!run.requests.empty()) {
         out += "<table class=\"run\"><tr><th>No.</th><th>kind</th><th>title</th><th>factor</th><th>items found</th>"

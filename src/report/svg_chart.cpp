@@ -1,18 +1,12 @@
 #include "report/svg_chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "report/decimate.h"
 #include "report/html_text.h"
 
 namespace {
-
-void put_int(std::string& out, long v) {
-    char b[24];
-    out.append(b, std::to_chars(b, b + sizeof b, v).ptr);
-}
 
 void put_tag(std::string& out, const char* tag, std::initializer_list<std::pair<const char*, long>> at,
              const char* rest = "") {
@@ -104,7 +98,7 @@ const char* line_colour(std::size_t k) {
     return palette[k % 10];
 }
 
-void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title, const std::string& caption,
+void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
                    const std::vector<const table_series*>& lines) {
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     for (const table_series* s : lines)
@@ -119,7 +113,7 @@ void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_titl
     put_int(out, chart_height);
     out += "\" xmlns=\"http://www.w3.org/2000/svg\">";
     put_tag(out, "text", {{"x", plot_left}, {"y", plot_top - 7}}, " class=\"cap\">");
-    put_html(out, caption);
+    put_html(out, joined(lines, [](const table_series& s) -> const std::string& { return s.label; }));
     out += "</text>";
     out += "<g transform=\"translate(";
     put_int(out, plot_left);

@@ -20,9 +20,10 @@ x_scale make_x_scale(const std::vector<double>& abscissa, bool log);
 // The colour of the k-th line of a chart (k < 10; the palette repeats beyond).
 const char* line_colour(std::size_t k);
 
-// Appends an <svg> of fixed size: a framed plot area with ticks and grid, and the lines
+// Appends an <svg> of fixed size: the lines' labels, a framed plot area with ticks and grid, the
+// lines' units along its height, and the lines
 // (each reduced to its extremes per pixel column), the k-th in line_colour(k); null lines are skipped.
-void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title, const std::string& caption,
+void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
                    const std::vector<const table_series*>& lines);
 
 // The plot area inside each chart's box, for whoever checks a drawing.

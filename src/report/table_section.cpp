@@ -1,18 +1,12 @@
 #include "report/table_section.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "report/chart_plan.h"
 #include "report/html_text.h"
 #include "report/svg_chart.h"
 
 namespace {
-
-void put_count(std::string& out, std::size_t v) {
-    char b[24];
-    out.append(b, std::to_chars(b, b + sizeof b, v).ptr);
-}
 
 void put_heading(std::string& out, std::string_view file_name, bool link) {
     out += "<section class=\"table\" id=\"";
@@ -89,18 +83,6 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
     out += "</table>";
 }
 
-std::string caption_of(const csv_table& t, const std::vector<const table_series*>& lines) {
-    std::vector<std::string_view> seen;
-    std::string s;
-    for (const table_series* l : lines) {
-        if (l == nullptr || l->label.empty() || std::find(seen.begin(), seen.end(), l->label) != seen.end()) continue;
-        seen.push_back(l->label);
-        s += s.empty() ? "" : ", ";
-        s += l->label;
-    }
-    return s.empty() ? t.kind_line : s;
-}
-
 }  // namespace
 
 void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x) {
@@ -116,7 +98,7 @@ void put_table_section(std::string& out, std::string_view file_name, const csv_t
         out += "<p class=\"note\">";
         put_html(out, file_name);
         out += ": reading stopped at line ";
-        put_count(out, t.stop_line);
+        put_int(out, static_cast<long long>(t.stop_line));
         out += ": ";
         put_html(out, t.note);
         out += "</p>";
@@ -138,7 +120,7 @@ void put_table_section(std::string& out, std::string_view file_name, const csv_t
                 const std::size_t s = p == 0 ? l.first : l.second;
                 lines.push_back(s != no_series && s < t.series.size() ? &t.series[s] : nullptr);
             }
-            put_chart_svg(out, x, x_title, caption_of(t, lines), lines);
+            put_chart_svg(out, x, x_title, lines);
         }
         put_legend(out, t, c);
         out += "</figure>\n";
