@@ -38,9 +38,12 @@ std::string joined(const std::vector<const table_series*>& lines, F field) {
     return s;
 }
 
+// A place along an axis kept to a sane span: a range too wide for doubles gives no number.
+double bounded(double f) { return f >= -1 ? std::min(f, 2.0) : -1; }
+
 // The y pixel of v (0 at the top of the plot area).
 long y_pixel(const chart_axis& y, double v) {
-    return std::lround((1 - axis_fraction(y, v)) * plot_height);
+    return std::lround((1 - bounded(axis_fraction(y, v))) * plot_height);
 }
 
 void put_line_path(std::string& out, const x_scale& x, const chart_axis& y, const table_series& s, const char* colour) {
@@ -86,7 +89,7 @@ x_scale make_x_scale(const std::vector<double>& abscissa, bool log) {
     x.column.reserve(abscissa.size());
     for (double v : abscissa) {
         const bool shown = std::isfinite(v) && (!log || v > 0);
-        const double f = shown ? axis_fraction(x.axis, v) : -1;
+        const double f = shown ? bounded(axis_fraction(x.axis, v)) : -1;
         x.column.push_back(shown ? std::clamp(static_cast<int>(f * plot_width), 0, plot_width - 1) : -1);
     }
     return x;
@@ -125,7 +128,7 @@ void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_titl
     out += "\"/>";
     // Grid and tick texts.
     for (std::size_t k = 0; k < x.axis.ticks.size(); ++k) {
-        const long px = std::lround(axis_fraction(x.axis, x.axis.ticks[k]) * plot_width);
+        const long px = std::lround(bounded(axis_fraction(x.axis, x.axis.ticks[k])) * plot_width);
         put_tag(out, "path", {}, " class=\"g\" d=\"M");
         put_int(out, px);
         out += ",0v";

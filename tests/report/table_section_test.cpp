@@ -1,6 +1,9 @@
 // A table's part of the page: charts, stacked panels, legends with the peaks as read, notes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "report/svg_chart.h"
 #include "report/table_fixture.h"
 #include "report/table_section.h"
@@ -82,6 +85,25 @@ TEST(TableSection, NotesForWhatCouldNotBeRead) {
     put_missing_table(out, "run_002.csv", "no such table");
     EXPECT_NE(out.find("run_002.csv: no such table"), std::string::npos);
     EXPECT_EQ(out.find("href"), std::string::npos);
+}
+
+// Tables no reader should give, drawn anyway: values no number, beyond any range, lines
+// shorter or longer than the abscissa, an identification that is not there.
+TEST(TableSection, OddTablesDrawWithoutFault) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    csv_table t = report_test::hand_table(5, 40);
+    t.series[0].values.assign(40, nan);
+    t.series[1].values = {HUGE_VAL, -1.7e308, 1.7e308, 1e-320};
+    t.series[2].values.resize(80, 3.0);
+    t.series[3].ident = 99;
+    t.abscissa[7] = nan;
+    for (bool log_x : {false, true}) {
+        const std::string out = section(t, log_x);
+        EXPECT_EQ(out.find("nan"), std::string::npos);
+        EXPECT_EQ(out.find("inf"), std::string::npos);
+        EXPECT_EQ(count_of(out, "<svg width=\"720\""), 1u);
+        EXPECT_EQ(count_of(out, "<tr>"), 6u);
+    }
 }
 
 }  // namespace
