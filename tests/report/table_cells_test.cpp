@@ -1,10 +1,15 @@
 // The numbers of the cells as the converter writes them, and as an editor may leave them.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "report/table_cells.h"
+#include "text/fields.h"
 
 namespace {
 
@@ -61,6 +66,37 @@ TEST(TableCells, NumbersAsTheFieldsWriteThem) {
         else
             EXPECT_TRUE(std::isnan(v));
     }
+}
+
+// The short way for plain numbers gives the very double a correct reader gives, on the cells of
+// single-precision values of every magnitude and of axis values, or leaves the cell alone.
+TEST(TableCells, PlainNumbersAsAnyCorrectReaderReadsThem) {
+    std::mt19937 rng(7);
+    std::vector<std::string> cells = {"0", "-0.0", "  9.999999E+22", "  1.000000E-38", "123456789012345",
+                                      "1234567890123456", "1.5E+000", ".5", "-.500000", "7.", "1e5", "1.0E"};
+    for (int k = 0; k < 200000; ++k) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        if (!std::isfinite(f)) continue;
+        cells.push_back(txt::fe(f, 14, 6));
+        cells.push_back(txt::ff(f, 14, k % 2 != 0 ? 5 : 6));
+    }
+    int plain = 0;
+    for (const std::string& c : cells) {
+        const char* b = c.data() + c.find_first_not_of(' ');
+        const char* const end = c.data() + c.size();
+        const char* p = b;
+        double v = 0, w = 0;
+        if (!plain_number(p, end, v)) {
+            EXPECT_EQ(p, b) << c;
+            continue;
+        }
+        ++plain;
+        const auto r = std::from_chars(b, end, w);
+        EXPECT_EQ(p, r.ptr) << c;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(w)) << c;
+    }
+    // Most cells take the short way.
+    EXPECT_GT(plain, 200000);
 }
 
 TEST(TableCells, CellsOfALine) {
