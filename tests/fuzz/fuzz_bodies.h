@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "inventory/inventory_listing.h"
 #include "inventory/request_cards.h"
 #include "convert/cnvt_csv.h"
+#include "report/csv_table.h"
 #include "results/prt_csv.h"
 #include "run/answer_reader.h"
 #include "run/com_val_csv.h"
@@ -191,6 +193,39 @@ inline std::string inventory(std::string_view bytes) {
             for (const output_request& r : com.req) items += static_cast<std::size_t>(r.nps);
             check(faults, items == ok, "cards for other sets than the ok ones");
         }
+    }
+    return faults;
+}
+
+// Bytes as a table of the converter through the table reader: every series as long as the
+// abscissa, peaks that are the first largest finite values, and a note exactly when reading
+// stopped early, naming a line the bytes have.
+inline std::string table_reader(std::string_view bytes) {
+    std::string faults;
+    const csv_table t = read_csv_table(bytes);
+    check(faults, (t.stop_line == 0) == t.note.empty(), "a note without a stop line, or the reverse");
+    check(faults, t.note.empty() || t.note.starts_with("line " + std::to_string(t.stop_line) + ": "),
+          "a note that does not name its line");
+    // At most the line after the last one, where a cut table ends.
+    const auto line_feeds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    check(faults, t.stop_line <= line_feeds + 2, "stop line beyond the end of the bytes");
+    const std::size_t rows = t.abscissa.size();
+    for (const table_series& s : t.series) {
+        check(faults, s.ident < t.idents.size(), "series of no identification column");
+        check(faults, s.values.size() == rows, "series of another length than the abscissa");
+        if (s.values.size() != rows) continue;
+        std::size_t nans = 0, peak = rows;
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (std::isnan(s.values[r])) {
+                ++nans;
+                continue;
+            }
+            check(faults, std::isfinite(s.values[r]), "an infinite value");
+            if (peak == rows || std::fabs(s.values[r]) > std::fabs(s.values[peak])) peak = r;
+        }
+        check(faults, nans == s.no_value_cells, "cells without value miscounted");
+        check(faults, s.peak_text.empty() == (peak == rows), "peak text without a peak, or the reverse");
+        check(faults, peak == rows || s.peak_row == peak, "peak not at the first largest value");
     }
     return faults;
 }

@@ -29,7 +29,8 @@ TEST(FuzzReplay, SeedsAndFindings) {
     const target targets[] = {{"control_reader", fuzz::control_reader},
                               {"answer_reader", fuzz::answer_reader},
                               {"result_search", fuzz::result_search},
-                              {"inventory", fuzz::inventory}};
+                              {"inventory", fuzz::inventory},
+                              {"table_reader", fuzz::table_reader}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {
