@@ -15,7 +15,11 @@ std::vector<planned_chart> plan_charts(const csv_table& t) {
     std::vector<planned_line> lines;
     bool paired = false;
     for (std::size_t i = 0; i < t.series.size(); ++i) {
-        if (!second_of_pair(t.series[i])) {
+        // The second cell of a pair shares the identification of the first; a table without
+        // label rows (a kop other than 0-2) shows it by that alone.
+        const bool shares = !lines.empty() && lines.back().first != no_series && lines.back().second == no_series &&
+                            t.series[lines.back().first].ident == t.series[i].ident;
+        if (!shares && !second_of_pair(t.series[i])) {
             lines.push_back({i, no_series});
             continue;
         }

@@ -22,6 +22,6 @@ struct planned_chart {
 
 inline constexpr std::size_t lines_per_chart = 10;
 
-// The charts of a table, in column order. A frequency table written in pairs (PHASE- or IMAG-
-// cells after AMPL- or REAL- cells of the same identification) gets two panels per chart.
+// The charts of a table, in column order. A frequency table written in pairs (two cells of one
+// identification: AMPL- and PHASE-, REAL- and IMAG-) gets two panels per chart.
 std::vector<planned_chart> plan_charts(const csv_table& t);

@@ -50,7 +50,9 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
         if (const table_ident* id = ident_of(t, l))
             for (const auto& f : id->fields)
                 if (std::find(tags.begin(), tags.end(), f.first) == tags.end()) tags.push_back(f.first);
-    const std::string at = "at " + t.axis_label + (t.axis_unit.empty() ? "" : " " + t.axis_unit);
+    std::string at = "at";
+    for (const std::string* part : {&t.axis_label, &t.axis_unit})
+        if (!part->empty()) at += " " + *part;
     out += "<table class=\"legend\"><tr><th></th>";
     for (const std::string& tag : tags) put_cell(out, tag, "th");
     for (int p = 0; p < (c.paired ? 2 : 1); ++p) {

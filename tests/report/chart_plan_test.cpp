@@ -46,6 +46,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanCharts,
                                                return v;
                                            }()}));
 
+TEST(PlanChartsTest, PairsWithoutLabelRowsByTheirIdentification) {
+    csv_table t = report_test::hand_table(3, 4, 0, 1, true);
+    t.label_rows = false;
+    for (table_series& s : t.series) s.label.clear(), s.unit.clear();
+    const std::vector<planned_chart> charts = plan_charts(t);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_TRUE(charts[0].paired);
+    ASSERT_EQ(charts[0].lines.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(charts[0].lines[k].first, 2 * k);
+        EXPECT_EQ(charts[0].lines[k].second, 2 * k + 1);
+    }
+}
+
 TEST(PlanChartsTest, PhaseWithoutItsAmplitudeStillShows) {
     csv_table t = report_test::hand_table(2, 3, 0, 1, true);
     t.series.erase(t.series.begin());  // the first column's amplitude is gone

@@ -17,6 +17,7 @@ inline csv_table hand_table(std::size_t columns, std::size_t rows, double x0 = 0
     t.factor_line = "FACTER=   1.000";
     t.axis_label = "TIME";
     t.axis_unit = "(S)";
+    t.label_rows = true;
     for (std::size_t i = 0; i < rows; ++i) t.abscissa.push_back(x0 + static_cast<double>(i) * dx);
     for (std::size_t c = 0; c < columns; ++c) {
         t.idents.push_back({{{"NOND", std::to_string(101 + c)}, {"NONB", "0"}, {"DIR.", "X"}, {"NMDL", "FEM"}}});
