@@ -104,10 +104,11 @@ const char* line_colour(std::size_t k) {
 void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
                    const std::vector<const table_series*>& lines) {
     double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const table_series* s : lines)
-        if (s != nullptr)
-            for (std::size_t i = 0; i < s->values.size() && i < x.column.size(); ++i)
+    for (const table_series* s : lines) {
+        if (s == nullptr) continue;
+        for (std::size_t i = 0; i < s->values.size() && i < x.column.size(); ++i)
             if (x.column[i] >= 0 && std::isfinite(s->values[i])) lo = std::min(lo, s->values[i]), hi = std::max(hi, s->values[i]);
+    }
     const chart_axis y = make_axis(lo, hi, false, 6);
 
     put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" viewBox=\"0 0 ");
