@@ -14,6 +14,8 @@ struct axis_case {
     std::vector<std::string> texts;
 };
 
+void PrintTo(const axis_case& c, std::ostream* os) { *os << (c.log ? "log " : "") << c.lo << " to " << c.hi; }
+
 class AxisTicks : public ::testing::TestWithParam<axis_case> {};
 
 TEST_P(AxisTicks, RoundRangeAndTickTexts) {

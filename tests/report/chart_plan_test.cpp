@@ -12,6 +12,8 @@ struct plan_case {
     std::vector<std::size_t> lines_per_chart;
 };
 
+void PrintTo(const plan_case& c, std::ostream* os) { *os << c.columns << (c.pairs ? " pairs" : " columns"); }
+
 class PlanCharts : public ::testing::TestWithParam<plan_case> {};
 
 TEST_P(PlanCharts, ChartsOfAtMostTenLinesInColumnOrder) {

@@ -15,6 +15,8 @@ struct shape {
     int pixels;
 };
 
+void PrintTo(const shape& s, std::ostream* os) { *os << s.rows << " rows over " << s.pixels << " pixels"; }
+
 class KeepExtremes : public ::testing::TestWithParam<shape> {};
 
 TEST_P(KeepExtremes, EveryColumnKeepsItsSmallestAndLargestValue) {

@@ -9,6 +9,8 @@ struct text_case {
     std::string in, html, href;
 };
 
+void PrintTo(const text_case& c, std::ostream* os) { *os << c.href; }
+
 class HtmlText : public ::testing::TestWithParam<text_case> {};
 
 TEST_P(HtmlText, EscapedAndLinked) {
