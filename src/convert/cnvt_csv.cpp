@@ -119,8 +119,10 @@ int convert_request(com_val_csv& com, int n) {
     txt::put_i(progress, r.iout, 12);
     progress += ' ';
     progress += txt::rtrim(label);
-    *com.con_out << progress << std::endl;
+    // The request's time counts from before its console line, so that whoever sees the line knows
+    // the meter's clock is running.
     request_progress progress_shown(com.prog);
+    *com.con_out << progress << std::endl;
 
     list_request(com, r, label);
 
