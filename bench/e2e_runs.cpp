@@ -7,6 +7,7 @@
 // Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
 // Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
 // Inventory: --inventory of run 1's result file, against a plain read of that file.
+// Report: --report of run 1's outputs, against a plain read of its tables that parses every number.
 // Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -238,6 +240,66 @@ bool inventory(const fs::path& dir) {
     return true;
 }
 
+// The plain reader of tables: every file read once and every number cell parsed.
+int plain_parse(const std::vector<fs::path>& tables) {
+    double sum = 0;
+    std::vector<char> buf;
+    for (const fs::path& p : tables) {
+        std::FILE* f = std::fopen(p.c_str(), "rb");
+        if (f == nullptr) return 1;
+        std::fseek(f, 0, SEEK_END);
+        buf.resize(static_cast<std::size_t>(std::ftell(f)));
+        std::rewind(f);
+        const bool ok = std::fread(buf.data(), 1, buf.size(), f) == buf.size();
+        std::fclose(f);
+        if (!ok) return 1;
+        const char* c = buf.data();
+        const char* const end = c + buf.size();
+        while (c < end) {
+            while (c < end && (*c == ' ' || *c == ',' || *c == '\n')) ++c;
+            double v = 0;
+            auto r = std::from_chars(c, end, v);
+            if (r.ec == std::errc()) {
+                sum += v;
+                c = r.ptr;
+            } else {
+                while (c < end && *c != ',' && *c != '\n') ++c;  // a text cell
+            }
+        }
+    }
+    return sum == 0.5 ? 1 : 0;
+}
+
+bool report(const fs::path& dir) {
+    remove_outputs(dir, "run1");
+    if (child_run c = convert(dir, "run1.inp", "model.TP18"); !c.ok || !normal_end(dir)) return false;
+    std::vector<fs::path> tables;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("run1_", 0) == 0) tables.push_back(e.path());
+    double best = 1e300, best_plain = 1e300;
+    for (int k = 0; k < repeats; ++k) {
+        child_run c = in_child([&] {
+            int fo = ::open("/dev/null", O_WRONLY);
+            if (fo < 0 || ::dup2(fo, 1) < 0 || ::chdir(dir.c_str()) != 0) return 127;
+            ::execl(converter.c_str(), converter.c_str(), "--report", "run1", static_cast<char*>(nullptr));
+            return 127;
+        });
+        if (!c.ok) return false;
+        best = std::min(best, c.seconds);
+        child_run p = in_child([&] { return plain_parse(tables); });
+        if (!p.ok) return false;
+        best_plain = std::min(best_plain, p.seconds);
+    }
+    const double page_mb = static_cast<double>(fs::file_size(dir / "run1_report.html")) / 1048576.0;
+    fs::remove(dir / "run1_report.html");
+    remove_outputs(dir, "run1");
+    figure("FIGURE", "report_seconds", best);
+    figure("FIGURE", "report_plain_parse_seconds", best_plain);
+    figure("FIGURE", "report_page_mb", page_mb);
+    figure("RATIO", "report_vs_read", best / best_plain);
+    return true;
+}
+
 bool run2(const fs::path& dir, int nsize) {
     std::vector<item_line> items;
     for (int i = 1; i <= 100; ++i) items.push_back({10 * i, 1});
@@ -300,6 +362,7 @@ int main(int argc, char** argv) {
     bool ok = write_result_file(dir / "model.TP18", sets, nsize);
     ok = ok && run1(dir);
     ok = ok && inventory(dir);
+    ok = ok && report(dir);
     ok = ok && run2(dir, nsize);
     fs::remove(dir / "model.TP18");
     ok = ok && run3(dir);

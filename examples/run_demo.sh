@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Converts the example analysis in a folder of its own (demo/): builds the result files
-# model.TP18 / model.TP19 from the El Centro record, then runs the converter on them and lists
-# the data sets of the two files.
+# model.TP18 / model.TP19 from the El Centro record, then runs the converter on them, lists
+# the data sets of the two files and writes the page of charts of the run.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
@@ -14,4 +14,7 @@ cd "$out"
 printf 'case1.inp\nmodel.TP18\n' | "$build/csvconv"
 # What the result files hold, set by set, and whether a request can fetch each set.
 "$build/csvconv" --inventory model.TP18 model.TP19
+# Charts of every table of the run, in one page that opens offline.
+"$build/csvconv" --report case1
 ls -l
+echo "The report of the run: $out/case1_report.html (open it with: xdg-open demo/case1_report.html)"

@@ -44,8 +44,8 @@ flavour's suffix:
 Other modes:
   --inventory FILE...  list the data sets of result files
   --cards FILE...      print a conversion block that fetches their data sets
-  --report STEM        write STEM_report.html, a quick-look page of the
-                       tables of a run
+  --report STEM        write STEM_report.html, a quick-look page of charts
+                       of the tables that STEM.lst names
   -h, --help           print this help and exit
   --version            print the version and exit
 

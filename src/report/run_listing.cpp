@@ -1,0 +1,115 @@
+#include "report/run_listing.h"
+
+#include <charconv>
+
+#include "text/fields.h"
+
+namespace {
+
+std::string_view trim(std::string_view s) { return txt::rtrim(txt::ltrim(s)); }
+
+bool starts(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+bool ends(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
+
+int number_in(std::string_view s) {
+    s = trim(s);
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+// The text after `key` up to `stop` (or the end when stop is empty or absent).
+std::string_view field_after(std::string_view line, std::string_view key, std::string_view stop = {}) {
+    std::size_t at = line.find(key);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = line.substr(at + key.size());
+    if (!stop.empty()) rest = rest.substr(0, rest.find(stop));
+    return rest;
+}
+
+// "STEM_NNN.csv" gives NNN; anything else 0.
+int number_of_table(std::string_view name) {
+    if (!ends(name, ".csv") || name.size() < 8 || name[name.size() - 8] != '_') return 0;
+    std::string_view digits = name.substr(name.size() - 7, 3);
+    for (char c : digits)
+        if (c < '0' || c > '9') return 0;
+    return number_in(digits);
+}
+
+void read_file_names(listed_request& r, std::string_view names) {
+    std::string* slot[] = {&r.main_table, &r.fpac_table, &r.eres_table};
+    for (std::string* s : slot) {
+        std::size_t semi = names.find(';');
+        *s = std::string(trim(names.substr(0, semi)));
+        if (semi == std::string_view::npos) break;
+        names.remove_prefix(semi + 1);
+    }
+}
+
+// "  TYPE OF DATA :  9 (INPUT MOTION),  NUMBER OF DATA =  1,  KOP =  0"
+void read_type_line(listed_request& r, std::string_view line) {
+    r.type_line = std::string(trim(line));
+    std::string_view rest = field_after(line, "TYPE OF DATA :");
+    std::size_t open = rest.find(" (");
+    std::size_t close = rest.rfind("),  NUMBER OF DATA =");
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return;
+    r.iout = number_in(rest.substr(0, open));
+    r.kind_label = std::string(txt::rtrim(rest.substr(open + 2, close - open - 2)));
+    r.items = number_in(field_after(rest, "NUMBER OF DATA =", ","));
+    r.kop = number_in(field_after(rest, "KOP ="));
+}
+
+}  // namespace
+
+run_listing read_run_listing(std::string_view bytes) {
+    run_listing run;
+    listed_request* cur = nullptr;
+    bool after_error = false;
+    while (!bytes.empty()) {
+        std::size_t nl = bytes.find('\n');
+        std::string_view line = bytes.substr(0, nl);
+        bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
+        if (ends(line, "\r")) line.remove_suffix(1);
+        line = txt::rtrim(line);
+        const std::string_view text = txt::ltrim(line);
+        const bool added_line = after_error && starts(text, "***");
+        after_error = false;
+        if (text.empty()) continue;
+
+        if (starts(line, "  **** ERROR NO.") || added_line) {
+            run.end_lines.emplace_back(text);
+            after_error = !added_line;
+        } else if (line == " Normal End") {
+            run.normal_end = true;
+        } else if (starts(line, "OUTPUT FILE NAME :")) {
+            cur = &run.requests.emplace_back();
+            read_file_names(*cur, line.substr(18));
+            cur->number = number_of_table(cur->main_table);
+            if (cur->number == 0) cur->number = static_cast<int>(run.requests.size());
+        } else if (cur == nullptr) {
+            continue;  // page header and identification block
+        } else if (starts(line, "  TYPE OF DATA :")) {
+            read_type_line(*cur, line);
+        } else if (starts(line, "  TITLE  :")) {
+            std::string_view t = line.substr(10);
+            cur->title = std::string(starts(t, " ") ? t.substr(1) : t);
+        } else if (starts(line, "  FACTOR =")) {
+            cur->factor = std::string(trim(line.substr(10)));
+        } else if (starts(line, "  FPAC   :")) {
+            cur->fpac_line = std::string(text);
+        } else if (starts(line, "  ERES   :") || (!cur->eres_lines.empty() && starts(text, "NDEV ="))) {
+            cur->eres_lines.emplace_back(text);
+            if (starts(text, "NDEV =")) cur->log_periods = trim(field_after(text, "NDEV =", ",")) == "LOG";
+        } else if (starts(line, "  OUTD   :")) {
+            continue;
+        } else if (starts(line, "    ( NODE=")) {
+            (ends(line, " NONE DATA") ? cur->not_found : cur->found).emplace_back(text);
+        } else if (starts(line, "  *** COUT=")) {
+            cur->not_found.emplace_back(text);
+        } else {
+            cur->messages.emplace_back(text);
+        }
+    }
+    return run;
+}

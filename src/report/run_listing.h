@@ -1,0 +1,35 @@
+// The list file of an earlier run, read back: what each request asked for and what it found.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct listed_request {
+    int number = 0;             // from the main table's name (STEM_NNN.csv), else its place in the list
+    std::string main_table;     // the names of the OUTPUT FILE NAME line as written (empty when unused)
+    std::string fpac_table;
+    std::string eres_table;
+    std::string type_line;      // the TYPE OF DATA line, trimmed
+    int iout = 0;
+    std::string kind_label;     // "ACCELE WAVE", "INPUT MOTION" ...
+    int items = 0;              // NUMBER OF DATA
+    int kop = 0;
+    std::string title;
+    std::string factor;         // as written, trimmed ("1.0000")
+    std::string fpac_line;      // the FPAC line, trimmed (empty without one)
+    std::vector<std::string> eres_lines;  // the ERES line and its NDEV line, trimmed
+    bool log_periods = false;   // NDEV = LOG: the period set of the _eres table is logarithmic
+    std::vector<std::string> found;       // item lines of items found, trimmed
+    std::vector<std::string> not_found;   // " NONE DATA" and "DATA IS NOT EXIST" lines, trimmed
+    std::vector<std::string> messages;    // any other line of the request (band width, missing file ...)
+};
+
+struct run_listing {
+    std::vector<listed_request> requests;
+    bool normal_end = false;              // the run ended with " Normal End"
+    std::vector<std::string> end_lines;   // the numbered error message and its added line, trimmed
+};
+
+// Reads the bytes of a list file. Lines it does not know are kept as messages; never fails.
+run_listing read_run_listing(std::string_view bytes);

@@ -1,0 +1,118 @@
+#include "report/run_summary.h"
+
+#include "report/html_text.h"
+
+namespace {
+
+// Inline style only: the page must open offline and print without anything else.
+constexpr const char* style = R"(<style>
+body{font-family:"DejaVu Sans",Arial,sans-serif;font-size:14px;color:#222;background:#fff;margin:16px;max-width:1100px}
+h1{font-size:20px}h2{font-size:16px;margin:28px 0 4px}
+table{border-collapse:collapse;margin:6px 0}td,th{border:1px solid #ccc;padding:2px 6px;text-align:left;vertical-align:top}
+th{background:#f2f2f2}.lines{font-family:"DejaVu Sans Mono",monospace;font-size:12px;white-space:pre-wrap}
+.note{color:#a00000}.ok{color:#006000;font-weight:bold}.head{font-family:"DejaVu Sans Mono",monospace;font-size:12px}
+figure{margin:8px 0 20px}svg.chart{display:block;max-width:100%;height:auto}
+svg text{font-family:"DejaVu Sans",Arial,sans-serif;font-size:11px;fill:#222}
+.cap{font-weight:bold}.tx{text-anchor:middle}.ty{text-anchor:end}
+.g{stroke:#e0e0e0;stroke-width:1;fill:none}.f{fill:none;stroke:#555;stroke-width:1}
+.l{fill:none;stroke-width:1.2;stroke-linejoin:round}
+.legend td,.legend th{font-size:12px;padding:1px 6px}
+@media print{body{margin:0;max-width:none}figure,tr{break-inside:avoid}a{color:inherit;text-decoration:none}}
+</style>
+)";
+
+void put_cell(std::string& out, std::string_view s) {
+    out += "<td>";
+    put_html(out, s);
+    out += "</td>";
+}
+
+void put_lines(std::string& out, const std::vector<std::string>& lines, const char* cls) {
+    for (const std::string& l : lines) {
+        out += "<div class=\"";
+        out += cls;
+        out += "\">";
+        put_html(out, l);
+        out += "</div>";
+    }
+}
+
+void put_table_link(std::string& out, const std::string& name) {
+    if (name.empty()) return;
+    out += "<div><a href=\"#";
+    put_href(out, name);
+    out += "\">";
+    put_html(out, name);
+    out += "</a></div>";
+}
+
+void put_request_row(std::string& out, const listed_request& r) {
+    out += "<tr><td>";
+    put_int(out, r.number);
+    out += "</td><td>";
+    put_int(out, r.iout);
+    out += ' ';
+    put_html(out, r.kind_label);
+    out += "</td>";
+    put_cell(out, r.title);
+    put_cell(out, r.factor);
+    out += "<td>";
+    put_int(out, static_cast<long long>(r.found.size()));
+    out += " of ";
+    put_int(out, r.items);
+    if (r.kop != 0) {
+        out += ", KOP ";
+        put_int(out, r.kop);
+    }
+    out += "</td><td class=\"lines\">";
+    std::vector<std::string> settings;
+    if (!r.fpac_line.empty()) settings.push_back(r.fpac_line);
+    settings.insert(settings.end(), r.eres_lines.begin(), r.eres_lines.end());
+    put_lines(out, settings, "set");
+    put_lines(out, r.not_found, "note");
+    put_lines(out, r.messages, "note");
+    out += "</td><td>";
+    for (const std::string* n : {&r.main_table, &r.fpac_table, &r.eres_table}) put_table_link(out, *n);
+    out += "</td></tr>\n";
+}
+
+}  // namespace
+
+void put_page_head(std::string& out, std::string_view stem_name) {
+    out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Report of ";
+    put_html(out, stem_name);
+    out += "</title>\n";
+    out += style;
+    out += "</head><body>\n";
+}
+
+void put_run_summary(std::string& out, std::string_view stem_name, const run_listing& run) {
+    const std::string list = std::string(stem_name) + ".lst";
+    out += "<h1>Report of ";
+    put_html(out, stem_name);
+    out += "</h1>\n<p>From the list file <a href=\"";
+    put_href(out, list);
+    out += "\">";
+    put_html(out, list);
+    out += "</a>: ";
+    put_int(out, static_cast<long long>(run.requests.size()));
+    out += run.requests.size() == 1 ? " request.</p>\n" : " requests.</p>\n";
+    if (!run.requests.empty()) {
+        out += "<table class=\"run\"><tr><th>No.</th><th>kind</th><th>title</th><th>factor</th><th>items found</th>"
+               "<th>settings and messages</th><th>tables</th></tr>\n";
+        for (const listed_request& r : run.requests) put_request_row(out, r);
+        out += "</table>\n";
+    }
+    out += "<p>End of the run: ";
+    if (run.normal_end && run.end_lines.empty()) {
+        out += "<span class=\"ok\">Normal End</span></p>\n";
+    } else if (!run.end_lines.empty()) {
+        out += "</p><div class=\"lines note\">";
+        put_lines(out, run.end_lines, "note");
+        out += "</div>\n";
+    } else {
+        out += "<span class=\"note\">the list file has no end line (the run did not finish)</span></p>\n";
+    }
+}
+
+void put_page_end(std::string& out) { out += "</body></html>\n"; }

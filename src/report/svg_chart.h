@@ -1,0 +1,33 @@
+// One chart panel as inline SVG: lines of a table over its first column.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "report/chart_axis.h"
+#include "report/csv_table.h"
+
+// The abscissa of a table on the drawing: its axis and the pixel column of every row
+// (-1 for a row a logarithmic axis cannot show: abscissa 0 or below).
+struct x_scale {
+    chart_axis axis;
+    std::vector<int> column;
+};
+
+x_scale make_x_scale(const std::vector<double>& abscissa, bool log);
+
+// The colour of the k-th line of a chart (k < 10; the palette repeats beyond).
+const char* line_colour(std::size_t k);
+
+// Appends an <svg> of fixed size: the lines' labels, a framed plot area with ticks and grid, the
+// lines' units along its height, and the lines
+// (each reduced to its extremes per pixel column), the k-th in line_colour(k); null lines are skipped.
+void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
+                   const std::vector<const table_series*>& lines);
+
+// The plot area inside each chart's box, for whoever checks a drawing.
+inline constexpr int chart_width = 720, chart_height = 290, plot_left = 72, plot_top = 22, plot_width = 632,
+                     plot_height = 220;
+// The plot area's fill: a colour used nowhere else on the page.
+inline constexpr const char* plot_fill = "#fdfdf6";

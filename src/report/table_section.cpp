@@ -1,0 +1,140 @@
+#include "report/table_section.h"
+
+#include <algorithm>
+
+#include "report/chart_plan.h"
+#include "report/html_text.h"
+#include "report/svg_chart.h"
+
+namespace {
+
+void put_heading(std::string& out, std::string_view file_name, bool link) {
+    out += "<section class=\"table\" id=\"";
+    put_html(out, file_name);
+    out += "\"><h2>";
+    if (link) {
+        out += "<a href=\"";
+        put_href(out, file_name);
+        out += "\">";
+    }
+    put_html(out, file_name);
+    out += link ? "</a></h2>" : "</h2>";
+}
+
+void put_cell(std::string& out, std::string_view s, const char* tag = "td") {
+    out += '<';
+    out += tag;
+    out += '>';
+    put_html(out, s);
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+const table_ident* ident_of(const csv_table& t, std::size_t series) {
+    if (series == no_series || series >= t.series.size()) return nullptr;
+    const std::size_t i = t.series[series].ident;
+    return i < t.idents.size() ? &t.idents[i] : nullptr;
+}
+
+const table_ident* ident_of(const csv_table& t, const planned_line& l) {
+    const table_ident* id = ident_of(t, l.first);
+    return id != nullptr ? id : ident_of(t, l.second);
+}
+
+// Under the chart: per line its identification, colour, and the largest absolute value of each
+// panel with its abscissa, both as the table has them.
+void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
+    std::vector<std::string> tags;
+    for (const planned_line& l : c.lines)
+        if (const table_ident* id = ident_of(t, l))
+            for (const auto& f : id->fields)
+                if (std::find(tags.begin(), tags.end(), f.first) == tags.end()) tags.push_back(f.first);
+    std::string at = "at";
+    for (const std::string* part : {&t.axis_label, &t.axis_unit})
+        if (!part->empty()) at += " " + *part;
+    out += "<table class=\"legend\"><tr><th></th>";
+    for (const std::string& tag : tags) put_cell(out, tag, "th");
+    for (int p = 0; p < (c.paired ? 2 : 1); ++p) {
+        put_cell(out, "line", "th");
+        put_cell(out, "largest |value|", "th");
+        put_cell(out, at, "th");
+    }
+    out += "</tr>";
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+        out += "<tr><td><svg width=\"24\" height=\"10\"><path d=\"M0,5h24\" stroke=\"";
+        out += line_colour(k);
+        out += "\" stroke-width=\"3\"/></svg></td>";
+        const table_ident* id = ident_of(t, c.lines[k]);
+        for (const std::string& tag : tags) {
+            std::string_view v;
+            if (id != nullptr)
+                for (const auto& f : id->fields)
+                    if (f.first == tag) v = f.second;
+            put_cell(out, v);
+        }
+        for (std::size_t s : {c.lines[k].first, c.lines[k].second}) {
+            if (s == c.lines[k].second && !c.paired) break;
+            const bool there = s != no_series && s < t.series.size();
+            put_cell(out, there ? t.series[s].label : "");
+            put_cell(out, there ? t.series[s].peak_text : "");
+            put_cell(out, there ? t.series[s].peak_at_text : "");
+        }
+        out += "</tr>";
+    }
+    out += "</table>";
+}
+
+}  // namespace
+
+void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x) {
+    put_heading(out, file_name, true);
+    out += "<p class=\"head\">";
+    put_html(out, t.kind_line);
+    out += "<br>";
+    put_html(out, t.title_line);
+    out += "<br>";
+    put_html(out, t.factor_line);
+    out += "</p>";
+    if (t.stop_line != 0) {
+        out += "<p class=\"note\">";
+        put_html(out, file_name);
+        out += ": reading stopped at line ";
+        put_int(out, static_cast<long long>(t.stop_line));
+        out += ": ";
+        put_html(out, t.note);
+        out += "</p>";
+    }
+    const std::vector<planned_chart> charts = plan_charts(t);
+    if (charts.empty() || t.abscissa.empty()) {
+        out += "<p class=\"note\">";
+        put_html(out, file_name);
+        out += ": no data rows to draw</p></section>\n";
+        return;
+    }
+    const x_scale x = make_x_scale(t.abscissa, log_x);
+    const std::string x_title = t.axis_label + (t.axis_unit.empty() ? "" : " " + t.axis_unit) + (log_x ? ", logarithmic" : "");
+    for (const planned_chart& c : charts) {
+        out += "<figure>";
+        for (int p = 0; p < (c.paired ? 2 : 1); ++p) {
+            std::vector<const table_series*> lines;
+            for (const planned_line& l : c.lines) {
+                const std::size_t s = p == 0 ? l.first : l.second;
+                lines.push_back(s != no_series && s < t.series.size() ? &t.series[s] : nullptr);
+            }
+            put_chart_svg(out, x, x_title, lines);
+        }
+        put_legend(out, t, c);
+        out += "</figure>\n";
+    }
+    out += "</section>\n";
+}
+
+void put_missing_table(std::string& out, std::string_view file_name, std::string_view why) {
+    put_heading(out, file_name, false);
+    out += "<p class=\"note\">";
+    put_html(out, file_name);
+    out += ": ";
+    put_html(out, why);
+    out += "</p></section>\n";
+}

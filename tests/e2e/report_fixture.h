@@ -1,0 +1,71 @@
+// Runs of the built binary for --report: an analysis converted in a folder, then reported.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/run_binary.h"
+#include "result_writer.h"
+#include "text/fields.h"
+
+namespace report_test {
+
+// One request of the input data file: kind, items (node, direction), kop, and extra cards.
+struct request_card {
+    int iout = 1;
+    std::vector<std::pair<int, int>> items;
+    int kop = 0;
+    std::string cards;  // FPAC / ERES / FACT cards, each ending in a line feed
+};
+
+inline std::string input_file(const std::vector<request_card>& requests) {
+    std::string s = "report test analysis\n";
+    for (const request_card& r : requests) {
+        s += "CONT\n" + txt::fi(r.iout, 8) + txt::fi(static_cast<long long>(r.items.size()), 8) + txt::fi(r.kop, 8) +
+             "\nTITLE\nREQUEST OF KIND " + std::to_string(r.iout) + " <&>\n" + r.cards + "OUTD\n";
+        for (const auto& [node, dir] : r.items)
+            s += std::string(8, ' ') + txt::fi(node, 8) + txt::fi(0, 8) + txt::fi(dir, 8) + txt::fi(1, 8) + "\n";
+    }
+    return s + "END\n";
+}
+
+// Histories of kind 1 for nodes first..first+count-1 in X: value(node, t) for `steps` steps of dt.
+inline void add_waves(rfw::file_builder& fb, int first, int count, int steps, double dt,
+                      const std::function<float(int, double)>& value) {
+    for (int node = first; node < first + count; ++node) {
+        std::vector<float> v(static_cast<std::size_t>(steps));
+        for (int i = 0; i < steps; ++i) v[static_cast<std::size_t>(i)] = value(node, i * dt);
+        rfw::header h;
+        h.nc1 = 1;
+        h.nc2 = 1;
+        h.nc4 = 1;
+        h.nc5 = node;
+        fb.set(rfw::wave(h, dt, v));
+    }
+}
+
+inline float storey(int node, double t) {
+    return static_cast<float>(100 * std::sin(2.1 * t * (1 + node % 7)) * std::exp(-0.05 * t) + node % 3);
+}
+
+// A folder with case1.inp and model.TP18; convert() runs the converter, report() --report.
+struct converted_run {
+    e2e::temp_dir dir;
+    converted_run(const std::vector<request_card>& requests, const rfw::file_builder& results) {
+        e2e::write_file(dir / "case1.inp", input_file(requests));
+        results.save((dir / "model.TP18").string());
+    }
+    e2e::run_result convert() { return e2e::run_csvconv(dir.path(), {}, "case1.inp\nmodel.TP18\n"); }
+    e2e::run_result report(const std::string& stem = "case1") { return e2e::run_csvconv(dir.path(), {"--report", stem}, ""); }
+    std::string file(const std::string& name) const { return e2e::read_file(dir / name); }
+};
+
+inline std::size_t count_of(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace report_test
