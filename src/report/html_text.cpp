@@ -36,3 +36,13 @@ void put_href(std::string& out, std::string_view s) {
         }
     }
 }
+
+void put_cell(std::string& out, std::string_view s, const char* tag) {
+    out += '<';
+    out += tag;
+    out += '>';
+    put_html(out, s);
+    out += "</";
+    out += tag;
+    out += '>';
+}

@@ -21,12 +21,6 @@ svg text{font-family:"DejaVu Sans",Arial,sans-serif;font-size:11px;fill:#222}
 </style>
 )";
 
-void put_cell(std::string& out, std::string_view s) {
-    out += "<td>";
-    put_html(out, s);
-    out += "</td>";
-}
-
 void put_lines(std::string& out, const std::vector<std::string>& lines, const char* cls) {
     for (const std::string& l : lines) {
         out += "<div class=\"";

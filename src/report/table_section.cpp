@@ -21,16 +21,6 @@ void put_heading(std::string& out, std::string_view file_name, bool link) {
     out += link ? "</a></h2>" : "</h2>";
 }
 
-void put_cell(std::string& out, std::string_view s, const char* tag = "td") {
-    out += '<';
-    out += tag;
-    out += '>';
-    put_html(out, s);
-    out += "</";
-    out += tag;
-    out += '>';
-}
-
 const table_ident* ident_of(const csv_table& t, std::size_t series) {
     if (series == no_series || series >= t.series.size()) return nullptr;
     const std::size_t i = t.series[series].ident;
