@@ -25,8 +25,11 @@ std::vector<planned_chart> plan_charts(const csv_table& t) {
         }
         paired = true;
         // The partner is the latest line of the same identification still alone.
+        auto alone_of_same = [&](const planned_line& l) {
+            return l.first != no_series && l.second == no_series && t.series[l.first].ident == t.series[i].ident;
+        };
         std::size_t k = lines.size();
-        while (k > 0 && !(t.series[lines[k - 1].first].ident == t.series[i].ident && lines[k - 1].second == no_series)) --k;
+        while (k > 0 && !alone_of_same(lines[k - 1])) --k;
         if (k > 0) lines[k - 1].second = i;
         else lines.push_back({no_series, i});  // a phase without its amplitude still shows
     }

@@ -74,4 +74,18 @@ TEST(PlanChartsTest, PhaseWithoutItsAmplitudeStillShows) {
     EXPECT_EQ(charts[0].lines[1].second, 2u);
 }
 
+// An edited table whose amplitudes are all gone: each phase is a line of its own, and the lines
+// before it that hold no amplitude are passed over, not looked into.
+TEST(PlanChartsTest, LonePhasesOfSeveralColumns) {
+    csv_table t = report_test::hand_table(3, 3, 0, 1, true);
+    for (std::size_t k = 3; k-- > 0;) t.series.erase(t.series.begin() + static_cast<std::ptrdiff_t>(2 * k));
+    const std::vector<planned_chart> charts = plan_charts(t);
+    ASSERT_EQ(charts.size(), 1u);
+    ASSERT_EQ(charts[0].lines.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(charts[0].lines[k].first, no_series);
+        EXPECT_EQ(charts[0].lines[k].second, k);
+    }
+}
+
 }  // namespace
