@@ -8,10 +8,6 @@ namespace {
 
 std::string_view trim(std::string_view s) { return txt::rtrim(txt::ltrim(s)); }
 
-bool starts(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-bool ends(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
-
 int number_in(std::string_view s) {
     s = trim(s);
     int v = 0;
@@ -30,7 +26,7 @@ std::string_view field_after(std::string_view line, std::string_view key, std::s
 
 // "STEM_NNN.csv" gives NNN; anything else 0.
 int number_of_table(std::string_view name) {
-    if (!ends(name, ".csv") || name.size() < 8 || name[name.size() - 8] != '_') return 0;
+    if (!name.ends_with(".csv") || name.size() < 8 || name[name.size() - 8] != '_') return 0;
     std::string_view digits = name.substr(name.size() - 7, 3);
     for (char c : digits)
         if (c < '0' || c > '9') return 0;
@@ -70,42 +66,42 @@ run_listing read_run_listing(std::string_view bytes) {
         std::size_t nl = bytes.find('\n');
         std::string_view line = bytes.substr(0, nl);
         bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
-        if (ends(line, "\r")) line.remove_suffix(1);
+        if (line.ends_with("\r")) line.remove_suffix(1);
         line = txt::rtrim(line);
         const std::string_view text = txt::ltrim(line);
-        const bool added_line = after_error && starts(text, "***");
+        const bool added_line = after_error && text.starts_with("***");
         after_error = false;
         if (text.empty()) continue;
 
-        if (starts(line, "  **** ERROR NO.") || added_line) {
+        if (line.starts_with("  **** ERROR NO.") || added_line) {
             run.end_lines.emplace_back(text);
             after_error = !added_line;
         } else if (line == " Normal End") {
             run.normal_end = true;
-        } else if (starts(line, "OUTPUT FILE NAME :")) {
+        } else if (line.starts_with("OUTPUT FILE NAME :")) {
             cur = &run.requests.emplace_back();
             read_file_names(*cur, line.substr(18));
             cur->number = number_of_table(cur->main_table);
             if (cur->number == 0) cur->number = static_cast<int>(run.requests.size());
         } else if (cur == nullptr) {
             continue;  // page header and identification block
-        } else if (starts(line, "  TYPE OF DATA :")) {
+        } else if (line.starts_with("  TYPE OF DATA :")) {
             read_type_line(*cur, line);
-        } else if (starts(line, "  TITLE  :")) {
+        } else if (line.starts_with("  TITLE  :")) {
             std::string_view t = line.substr(10);
-            cur->title = std::string(starts(t, " ") ? t.substr(1) : t);
-        } else if (starts(line, "  FACTOR =")) {
+            cur->title = std::string(t.starts_with(" ") ? t.substr(1) : t);
+        } else if (line.starts_with("  FACTOR =")) {
             cur->factor = std::string(trim(line.substr(10)));
-        } else if (starts(line, "  FPAC   :")) {
+        } else if (line.starts_with("  FPAC   :")) {
             cur->fpac_line = std::string(text);
-        } else if (starts(line, "  ERES   :") || (!cur->eres_lines.empty() && starts(text, "NDEV ="))) {
+        } else if (line.starts_with("  ERES   :") || (!cur->eres_lines.empty() && text.starts_with("NDEV ="))) {
             cur->eres_lines.emplace_back(text);
-            if (starts(text, "NDEV =")) cur->log_periods = trim(field_after(text, "NDEV =", ",")) == "LOG";
-        } else if (starts(line, "  OUTD   :")) {
+            if (text.starts_with("NDEV =")) cur->log_periods = trim(field_after(text, "NDEV =", ",")) == "LOG";
+        } else if (line.starts_with("  OUTD   :")) {
             continue;
-        } else if (starts(line, "    ( NODE=")) {
-            (ends(line, " NONE DATA") ? cur->not_found : cur->found).emplace_back(text);
-        } else if (starts(line, "  *** COUT=")) {
+        } else if (line.starts_with("    ( NODE=")) {
+            (line.ends_with(" NONE DATA") ? cur->not_found : cur->found).emplace_back(text);
+        } else if (line.starts_with("  *** COUT=")) {
             cur->not_found.emplace_back(text);
         } else {
             cur->messages.emplace_back(text);
