@@ -50,7 +50,7 @@ bool split_csv_line(std::string_view line, std::vector<std::string>& cells) {
 
 std::string csv_cell(std::string_view text) {
     const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+                       (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t'));
     if (!quote) return std::string(text);
     std::string s = "\"";
     for (char c : text) {
