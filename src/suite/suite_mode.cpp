@@ -76,7 +76,8 @@ int gather(const std::vector<suite_run>& runs, const fs::path& file, const measu
     const fs::path folder = file.parent_path();
     const suite_gather g = gather_suite(runs, folder);
     const measure_columns measures = measure_runs(runs, g.status, folder, q);
-    const std::string stem = (folder / file.stem()).string();
+    const std::string name = file.stem().string();
+    const std::string stem = (folder / name).string();
     int status = 0;
     status |= write_output(stem + "_runs.csv", runs_table(runs, g.status, measures), err);
     status |= write_output(stem + "_peaks.csv", peaks_table(runs, g.peaks), err);
@@ -93,7 +94,8 @@ int gather(const std::vector<suite_run>& runs, const fs::path& file, const measu
     }
     for (const std::string& n : g.notes) err << "csvconv: table left out of the gather: " << n << '\n';
     if (!g.notes.empty()) status = 1;
-    out << ok << " of " << runs.size() << " runs ok; gathered into " << stem << "_runs.csv, _peaks.csv, _stats.csv, _spectra.csv\n";
+    out << ok << " of " << runs.size() << " runs ok; gathered into " << name << "_runs.csv, " << name << "_peaks.csv, "
+        << name << "_stats.csv, " << name << "_spectra.csv beside " << file.filename().string() << '\n';
     return status;
 }
 
