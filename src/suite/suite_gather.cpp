@@ -75,7 +75,7 @@ std::string suffix_of(const std::string& name) {
     return us == std::string::npos || dot == std::string::npos || dot < us ? std::string() : name.substr(us, dot - us);
 }
 
-void take_table(std::size_t run, int request, const std::string& suffix, const csv_table& t, suite_gather& g) {
+void take_table(std::size_t run, int request, const std::string& suffix, csv_table& t, suite_gather& g) {
     std::vector<column_id> ids;
     for (std::size_t c = 0; c < t.series.size(); ++c) {
         const table_series& s = t.series[c];
@@ -96,9 +96,9 @@ void take_table(std::size_t run, int request, const std::string& suffix, const c
     sp.run = run;
     sp.request = request;
     sp.table = suffix;
-    sp.abscissa = t.abscissa;
+    sp.abscissa = std::move(t.abscissa);
     sp.ids = std::move(ids);
-    for (const table_series& s : t.series) sp.values.push_back(s.values);
+    for (table_series& s : t.series) sp.values.push_back(std::move(s.values));
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& su
                     if (st != ENOENT) g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st));
                     continue;
                 }
-                const csv_table t = read_csv_table(bytes);
+                csv_table t = read_csv_table(bytes);
                 // Part of a table would give a wrong peak: the table is left out, and said so.
                 if (t.stop_line != 0) {
                     g.notes.push_back(runs[k].label + ": " + name + ": " + t.note);
