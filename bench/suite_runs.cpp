@@ -103,7 +103,7 @@ std::vector<fs::path> tables_of(const fs::path& dir, int runs) {
     std::string bytes;
     for (int k = 0; k < runs; ++k) {
         const fs::path folder = dir / "runs" / ('r' + std::to_string(k));
-        if (read_whole(folder / "case.lst", bytes) != 0) return {};
+        if (read_whole_file(folder / "case.lst", bytes) != 0) return {};
         for (const listed_request& r : read_run_listing(bytes).requests)
             for (const std::string* t : {&r.main_table, &r.fpac_table, &r.eres_table})
                 if (!t->empty() && fs::exists(folder / *t)) tables.push_back(folder / *t);
@@ -124,7 +124,7 @@ bool gather(const fs::path& dir, int runs, bool goal) {
             std::string bytes;
             std::size_t rows = 0;
             for (const fs::path& t : tables) {
-                if (read_whole(t, bytes) != 0) return 1;
+                if (read_whole_file(t, bytes) != 0) return 1;
                 rows += read_csv_table(bytes).abscissa.size();
             }
             return rows > 0 ? 0 : 1;

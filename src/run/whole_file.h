@@ -1,29 +1,30 @@
-// Files read or written whole: a file's bytes in memory, and a file replaced only when complete.
+// Files read or written whole: a run's list file and tables read back, and a page or sheet that
+// replaces an earlier one only once it is complete.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 // The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole(const std::filesystem::path& p, std::string& bytes);
+int read_whole_file(const std::filesystem::path& p, std::string& bytes);
 
-// A file written to a temporary file beside it (NAME.PID.tmp) and renamed over NAME when whole,
-// so that a reader never takes a half-written file for the finished one.
-class replaced_file {
+// Written to a temporary file beside it, renamed over the old file when whole; removed when
+// not finished.
+class replacing_file {
 public:
-    explicit replaced_file(std::filesystem::path name);
-    replaced_file(const replaced_file&) = delete;
-    replaced_file& operator=(const replaced_file&) = delete;
-    ~replaced_file();
-    void put(std::string_view text);
+    explicit replacing_file(std::filesystem::path target);
+    replacing_file(const replacing_file&) = delete;
+    replacing_file& operator=(const replacing_file&) = delete;
+    ~replacing_file();
+    // Writes out what `text` holds and empties it.
+    void put(std::string& text);
     // 0 when the file stands complete under its name, else the errno of the failure.
     int finish();
     int error() const { return err_; }
 
 private:
-    std::filesystem::path name_, tmp_;
+    std::filesystem::path target_, tmp_;
     std::FILE* f_ = nullptr;
     int err_ = 0;
     bool done_ = false;

@@ -37,7 +37,7 @@ run_status read_status(const run_place& p, run_listing& listing) {
         return s;
     }
     std::string bytes;
-    if (!list_is_current(p) || read_whole(p.list, bytes) != 0) return s;
+    if (!list_is_current(p) || read_whole_file(p.list, bytes) != 0) return s;
     listing = read_run_listing(bytes);
     if (!listing.end_lines.empty()) {
         s.state = run_state::failed;
@@ -121,7 +121,7 @@ suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& su
                 if (slot->empty()) continue;
                 // The tables stand beside the list file.
                 const std::string name = fs::path(*slot).filename().string();
-                if (const int st = read_whole(p.list.parent_path() / name, bytes); st != 0) {
+                if (const int st = read_whole_file(p.list.parent_path() / name, bytes); st != 0) {
                     // A request that found nothing names a table it does not write.
                     if (st != ENOENT) g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st));
                     continue;

@@ -19,7 +19,7 @@ constexpr int refused = 2;
 // The suite file read and its folders checked; an empty list after a message on `err`.
 std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
     std::string bytes;
-    if (const int st = read_whole(file, bytes); st != 0) {
+    if (const int st = read_whole_file(file, bytes); st != 0) {
         err << "csvconv: cannot read the suite file " << file.string() << ": " << std::strerror(st) << '\n';
         return {};
     }
@@ -61,8 +61,8 @@ std::size_t convert(const std::vector<suite_run>& runs, const std::vector<std::s
     return todo.size();
 }
 
-int write_output(const fs::path& name, const std::string& text, std::ostream& err) {
-    replaced_file f(name);
+int write_output(const fs::path& name, std::string text, std::ostream& err) {
+    replacing_file f(name);
     f.put(text);
     if (const int st = f.finish(); st != 0) {
         err << "csvconv: cannot write " << name.string() << ": " << std::strerror(st) << '\n';
