@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "e2e/analysis_fixture.h"
 #include "report/csv_table.h"
 #include "report/run_listing.h"
@@ -34,28 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int repeats = 3;
-
-struct child_run {
-    double seconds = 0;
-    double maxrss_mb = 0;
-    bool ok = false;
-};
-
-// Runs `body` in a child process (its return value is the exit status) and measures it.
-child_run in_child(const std::function<int()>& body) {
-    std::cout.flush();
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(body());
-    child_run r;
-    int ws = 0;
-    struct rusage ru {};
-    if (pid < 0 || ::wait4(pid, &ws, 0, &ru) != pid) return r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.maxrss_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
-    r.ok = WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
-    return r;
-}
 
 // csvconv --suite SUITE ARGS..., its console discarded.
 child_run suite(const fs::path& file, std::vector<std::string> args) {
