@@ -204,6 +204,25 @@ TEST(SuiteE2E, FailedAndMissingRunsLeaveTheOthersGathered) {
     EXPECT_NE(again.out.find("3 runs: 1 converted now, 2 converted before\n"), std::string::npos);
 }
 
+TEST(SuiteE2E, AnInputChangedAfterItsConversionIsConvertedAgain) {
+    suite_dir s;
+    s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    s.add({"r2", "runs/r2", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    s.write_suite();
+    ASSERT_EQ(s.suite().status, 0);
+    // The input edited after the conversion (its list file made older than it): its tables no
+    // longer answer it.
+    const fs::path list = s.dir / "runs/r2/case.lst";
+    fs::last_write_time(list, fs::last_write_time(s.dir / "runs/r2/case.inp") - std::chrono::seconds(10));
+    const e2e::run_result g = s.suite({"--gather"});
+    EXPECT_EQ(g.status, 1);
+    EXPECT_EQ(g.err, "csvconv: run r2 (line 3): not converted\n");
+    const e2e::run_result again = s.suite();
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.substr(0, again.out.find('\n') + 1), "r2: ok\n");
+    EXPECT_NE(again.out.find("2 runs: 1 converted now, 1 converted before\n"), std::string::npos);
+}
+
 TEST(SuiteE2E, KilledSuiteStartedAgainEndsAsOneNeverStopped) {
     suite_dir never;
     four_flavours(never);
