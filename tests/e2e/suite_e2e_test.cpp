@@ -304,6 +304,10 @@ TEST(SuiteE2E, RefusedBeforeAnythingRuns) {
          "csvconv: --task, --gather and --count go one at a time\n"},
         {"no jobs", header + "r1,runs/r1,case.inp,model.TP18\n", {"-j", "0"},
          "csvconv: -j needs a number of conversions above 0\n"},
+        {"force on a gather", header + "r1,runs/r1,case.inp,model.TP18\n", {"--gather", "--force"},
+         "csvconv: --force converts runs: not with --gather or --count\n"},
+        {"unknown option", header + "r1,runs/r1,case.inp,model.TP18\n", {"--tsak", "1"},
+         "csvconv: unknown option --tsak of --suite\n"},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);
