@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "convert/label_table.h"
-#include "results/prt_csv.h"
+#include "text/label_table.h"
+#include "convert/prt_csv.h"
 #include "run/stages.h"
 #include "text/fields.h"
 

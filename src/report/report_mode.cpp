@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "report/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"

@@ -2,7 +2,7 @@
 
 #include "run/file_names.h"
 #include "run/earlier_outputs.h"
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 #include "run/stages.h"
 #include "text/fields.h"
 

@@ -16,12 +16,12 @@
 #include "inventory/inventory_listing.h"
 #include "inventory/request_cards.h"
 #include "convert/cnvt_csv.h"
-#include "report/csv_table.h"
-#include "results/prt_csv.h"
+#include "tables/csv_table.h"
+#include "convert/prt_csv.h"
 #include "run/answer_reader.h"
 #include "run/com_val_csv.h"
 #include "run/file_names.h"
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 #include "text/fields.h"
 
 namespace fuzz {

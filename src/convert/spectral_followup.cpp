@@ -1,4 +1,4 @@
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 #include "spectra/spectra.h"
 
 int spectral_followup(com_val_csv& com, int n, const gathered& g) {

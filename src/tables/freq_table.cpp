@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "results/label_tables.h"
-#include "results/table_frame.h"
+#include "tables/label_tables.h"
+#include "tables/table_frame.h"
 #include "text/fields.h"
 
 namespace {

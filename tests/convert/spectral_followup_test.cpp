@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 #include "spectra/spectra_test_util.h"
 
 namespace {

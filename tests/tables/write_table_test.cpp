@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "results/table_run.h"
+#include "tables/table_run.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "results/prt_csv.h"
-#include "results/table_frame.h"
+#include "convert/prt_csv.h"
+#include "tables/table_frame.h"
 #include "text/fields.h"
 
 void write_table(com_val_csv& com, int n, gathered& g) {

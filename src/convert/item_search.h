@@ -2,6 +2,6 @@
 // reference that the indexed search (gather_items) must agree with byte for byte.
 #pragma once
 
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 
 int gather_items_scan(com_val_csv& com, int n, gathered& g);

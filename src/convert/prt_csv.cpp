@@ -1,4 +1,4 @@
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 
 int prt_csv(com_val_csv& com, int n) {
     gathered g;

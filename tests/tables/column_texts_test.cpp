@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "results/table_run.h"
+#include "tables/table_run.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "results/label_tables.h"
-#include "results/table_frame.h"
+#include "tables/label_tables.h"
+#include "tables/table_frame.h"
 #include "text/fields.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "results/table_frame.h"
+#include "tables/table_frame.h"
 #include "text/fields.h"
 
 #if defined(__SSE__)

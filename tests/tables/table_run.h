@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e/run_binary.h"
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 
 struct column {
     int nond = 0, nonb = 0, ndrc = 0, nmdl = 1;

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "report/table_cells.h"
+#include "tables/table_cells.h"
 #include "text/fields.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results/table_run.h"
+#include "tables/table_run.h"
 #include "spectra/spectra.h"
 #include "spectra/spectra_test_util.h"
 

@@ -1,4 +1,4 @@
-#include "results/table_frame.h"
+#include "tables/table_frame.h"
 
 #include <algorithm>
 #include <climits>

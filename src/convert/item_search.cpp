@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "results/item_search.h"
-#include "results/prt_csv.h"
+#include "convert/item_search.h"
+#include "convert/prt_csv.h"
 #include "results/set_scan.h"
 #include "run/file_names.h"
 #include "run/stages.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "report/csv_table.h"
-#include "report/table_texts.h"
+#include "tables/csv_table.h"
+#include "tables/table_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/table_cells.h"
+#include "tables/table_cells.h"
 
 #include <charconv>
 #include <cmath>

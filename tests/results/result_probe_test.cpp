@@ -1,4 +1,4 @@
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "e2e/analysis_fixture.h"
-#include "report/csv_table.h"
-#include "report/table_texts.h"
+#include "tables/csv_table.h"
+#include "tables/table_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "results/value_rows.h"
+#include "tables/value_rows.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,10 +1,10 @@
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "report/table_cells.h"
+#include "tables/table_cells.h"
 
 namespace {
 

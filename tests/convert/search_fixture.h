@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "result_writer.h"
-#include "results/prt_csv.h"
+#include "convert/prt_csv.h"
 
 struct search_run {
     int status = 0;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "results/prt_csv.h"
-#include "results/value_rows.h"
+#include "convert/prt_csv.h"
+#include "tables/value_rows.h"
 
 // One request's table being written to unit 101.
 struct table_frame {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "results/search_fixture.h"
+#include "convert/search_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "convert/cnvt_csv.h"
-#include "convert/label_table.h"
+#include "text/label_table.h"
 #include "text/fields.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Direction and model texts of each column (DIR. and NMDL rows of the tables).
 #include <string>
 
-#include "results/label_tables.h"
-#include "results/prt_csv.h"
+#include "tables/label_tables.h"
+#include "convert/prt_csv.h"
 #include "text/fields.h"
 
 namespace {
