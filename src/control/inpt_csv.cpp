@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/read_requests.h"
-#include "run/stages.h"
+#include "run/errcmn_set.h"
 #include "text/fields.h"
 
 namespace {

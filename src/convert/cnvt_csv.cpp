@@ -7,6 +7,7 @@
 
 #include "text/label_table.h"
 #include "convert/prt_csv.h"
+#include "results/kind_label.h"
 #include "run/stages.h"
 #include "text/fields.h"
 

@@ -1,3 +1,5 @@
+#include "convert/csv_conv_main.h"
+
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif

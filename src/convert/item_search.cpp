@@ -9,8 +9,9 @@
 #include "convert/item_search.h"
 #include "convert/prt_csv.h"
 #include "results/set_scan.h"
+#include "run/errcmn_set.h"
 #include "run/file_names.h"
-#include "run/stages.h"
+#include "tables/column_texts.h"
 #include "text/fields.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "convert/prt_csv.h"
 
+#include "tables/write_table.h"
+
 int prt_csv(com_val_csv& com, int n) {
     gathered g;
     int ier = gather_items(com, n, g);

@@ -1,11 +1,12 @@
+#include "results/kind_label.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "convert/cnvt_csv.h"
-#include "text/label_table.h"
 #include "text/fields.h"
+#include "text/label_table.h"
 
 namespace {
 

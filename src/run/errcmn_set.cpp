@@ -1,6 +1,6 @@
 #include <string>
 
-#include "run/stages.h"
+#include "run/errcmn_set.h"
 #include "text/fields.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// Direction and model texts of each column (DIR. and NMDL rows of the tables).
+#include "tables/column_texts.h"
+
 #include <string>
 
 #include "tables/label_tables.h"
-#include "convert/prt_csv.h"
 #include "text/fields.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/prt_csv.h"
+#include "run/com_val_csv.h"
+#include "tables/gathered.h"
 #include "tables/value_rows.h"
 
 // One request's table being written to unit 101.

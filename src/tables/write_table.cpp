@@ -1,4 +1,5 @@
-#include "convert/prt_csv.h"
+#include "tables/write_table.h"
+
 #include "tables/table_frame.h"
 #include "text/fields.h"
 

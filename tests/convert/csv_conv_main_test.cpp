@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "run/stages.h"
+#include "convert/csv_conv_main.h"
 
 namespace {
 

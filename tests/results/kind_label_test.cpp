@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "convert/cnvt_csv.h"
+#include "results/kind_label.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "e2e/run_binary.h"
-#include "convert/prt_csv.h"
+#include "tables/column_texts.h"
+#include "tables/write_table.h"
 
 struct column {
     int nond = 0, nonb = 0, ndrc = 0, nmdl = 1;
