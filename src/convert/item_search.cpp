@@ -144,7 +144,10 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
         com.prog.items(k - 1, nps);
         const output_item& it = com.item(k, n);
         scan_result s;
-        if (f != nullptr) s = ix != nullptr ? ix->find(r.iout, it) : find_set_scan(f->bytes(), lay, r.iout, it);
+        if (f != nullptr) {
+            const set_key k = key_of(r.iout, it);
+            s = ix != nullptr ? ix->find(k, it.dump) : find_set_scan(f->bytes(), lay, k, it.dump);
+        }
         switch (s.end) {
             case scan_end::none_data:
                 list_line(com, item_text(it) + " NONE DATA");

@@ -20,6 +20,9 @@ struct output_item {
     double dump = 0;  // damping of the SPEC curve to pick
 };
 
+// The key of the data set item `it` of kind `iout` asks for (its damping goes beside it).
+inline set_key key_of(int iout, const output_item& it) { return {iout, it.ndrc, it.nmdl, it.nond, it.nonb}; }
+
 // One conversion request (one CONT block).
 struct output_request {
     int iout = 0;
