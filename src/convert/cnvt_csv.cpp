@@ -17,12 +17,6 @@ constexpr std::array<std::string_view, 3> ncf = {"FOURIER", "POWER", "AUTOCORREL
 constexpr std::array<std::string_view, 5> nce = {"ACCELE", "VELOCI", "DISPLA", "PSEUDO VELOCI", "PSEUDO DISPLA"};
 constexpr std::array<std::string_view, 2> nde = {"LOG", "NORMAL"};
 
-bool wants_fpac(const output_request& r) {
-    return (r.iout < 4 || r.iout == 9 || r.iout == 10) && r.icalf >= 1 && r.icalf <= 3;
-}
-
-bool wants_eres(const output_request& r) { return r.icale >= 1 && r.icale <= 5 && r.iout == 1; }
-
 // The main table goes when nothing was found, or when the request asked for its spectra alone.
 bool drop_main(const output_request& r, int nwts) {
     if (nwts <= 0) return true;
@@ -58,7 +52,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
     com.lst.write_line("  TITLE  : " + std::string(txt::rtrim(r.title)));
     com.lst.write_line("  FACTOR = " + txt::ff(r.fact, 8, 4));
 
-    if (wants_fpac(r)) {
+    if (r.wants_fpac()) {
         std::string spectrum = "( " + std::string(label_at(ncf, r.icalf)) + " SPECTRUM ),";
         s = "  FPAC   : ICALS = ";
         txt::put_i(s, r.icalf, 1);
@@ -70,7 +64,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
         txt::put_i(s, r.iwotf, 2);
         com.lst.write_line(s);
     }
-    if (wants_eres(r)) {
+    if (r.wants_eres()) {
         s = "  ERES   : ICALS = ";
         txt::put_i(s, r.icale, 1);
         s += " ( ";
@@ -102,11 +96,11 @@ int convert_request(com_val_csv& com, int n) {
     std::string snam0 = stem + "_" + num + ".csv";
     std::string snamf, sname;
     if (int st = open_csv(com, com.csv101, snam0)) return st;
-    if (wants_fpac(r)) {
+    if (r.wants_fpac()) {
         snamf = stem + "_" + num + "_fpac" + txt::fi(r.icalf, 1) + ".csv";
         if (int st = open_csv(com, com.csv102, snamf)) return st;
     }
-    if (wants_eres(r)) {
+    if (r.wants_eres()) {
         sname = stem + "_" + num + "_eres" + txt::fi(r.icale, 1) + ".csv";
         if (int st = open_csv(com, com.csv103, sname)) return st;
     }

@@ -42,6 +42,11 @@ struct output_request {
     int iwote = 0;
     // Item i at [i-1]: npsmax entries in a fresh row, the nps read in a row of the control reader.
     std::vector<output_item> items = std::vector<output_item>(999);
+
+    // Does the request get an _fpac table (motions and input motions) or an _eres table
+    // (accelerations)? The driver opens the file and the follow-up fills it on this one answer.
+    bool wants_fpac() const { return (iout < 4 || iout == 9 || iout == 10) && icalf >= 1 && icalf <= 3; }
+    bool wants_eres() const { return icale >= 1 && icale <= 5 && iout == 1; }
 };
 
 struct com_val_csv {
