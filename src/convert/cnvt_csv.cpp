@@ -38,11 +38,11 @@ int open_csv(com_val_csv& com, text_file& unit, const std::string& name) {
     return st;
 }
 
-void list_request(com_val_csv& com, const output_request& r, const std::string& label) {
+void list_request(com_val_csv& com, const output_request& r, const std::string& kind) {
     std::string s = "  TYPE OF DATA : ";
     txt::put_i(s, r.iout, 2);
     s += " (";
-    s += txt::rtrim(label);
+    s += txt::rtrim(kind);
     s += "),  NUMBER OF DATA = ";
     txt::put_i(s, r.nps, 2);
     s += ",  KOP = ";
@@ -53,7 +53,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
     com.lst.write_line("  FACTOR = " + txt::ff(r.fact, 8, 4));
 
     if (r.wants_fpac()) {
-        std::string spectrum = "( " + std::string(label_at(ncf, r.icalf)) + " SPECTRUM ),";
+        std::string spectrum = "( " + std::string(label(ncf, r.icalf)) + " SPECTRUM ),";
         s = "  FPAC   : ICALS = ";
         txt::put_i(s, r.icalf, 1);
         s += ' ';
@@ -68,7 +68,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
         s = "  ERES   : ICALS = ";
         txt::put_i(s, r.icale, 1);
         s += " ( ";
-        s += label_at(nce, r.icale);
+        s += label(nce, r.icale);
         s += " RESPONSE SPECTRUM ),  DAMP = ";
         txt::put_f(s, r.damp, 8, 4);
         s += ",  IWOT =";
@@ -76,7 +76,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
         com.lst.write_line(s);
 
         s = std::string(9, ' ') + "   NDEV = ";
-        s += label_at(nde, r.ndev + 1);
+        s += label(nde, r.ndev + 1);
         s += ",  NPNT = ";
         txt::put_i(s, r.npnt, 3);
         s += ",  TSTS =";

@@ -66,10 +66,10 @@ std::string built_label(int iout) {
     if (iout == 10) return "BASE MOTION";
     if (iout < 40) {
         if (iout < 1) return {};
-        return joined({label_at(nac, iout % 10), label_at(nty, (iout - 1) / 10 + 1)});
+        return joined({label(nac, iout % 10), label(nty, (iout - 1) / 10 + 1)});
     }
     for (const element_kind& e : element_kinds)
-        if (e.iout == iout) return joined({label_at(elm, e.kk), label_at(nac, e.ii), label_at(nty, e.jj)});
+        if (e.iout == iout) return joined({label(elm, e.kk), label(nac, e.ii), label(nty, e.jj)});
     return {};
 }
 

@@ -2,13 +2,9 @@
 // Every table is 1-based through `label`; an index outside a table reads as a blank text.
 #pragma once
 
-#include <span>
 #include <string_view>
 
-using label_table = std::span<const std::string_view>;
-
-// Entry i (1-based) of table t, or an empty text when i is out of range.
-std::string_view label(label_table t, int i);
+#include "text/label_table.h"
 
 // Quantity titles.
 inline constexpr std::string_view avd[] = {"ACCELERATION", " VELOCITY   ", "DISPLACEMENT",
