@@ -1,3 +1,4 @@
+// Reads the input data file whole and hands its text to the request reader.
 #include "control/inpt_csv.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Every request in turn: its files opened, its list lines, the per-request step, its files closed.
 #include "convert/cnvt_csv.h"
 
 #include <array>

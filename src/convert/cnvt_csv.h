@@ -1,3 +1,4 @@
+// The loop over the requests of a conversion.
 #pragma once
 
 #include "run/com_val_csv.h"

@@ -1,3 +1,4 @@
+// A conversion from start to end: dialogue, files, control file, every request, the closing console lines.
 #include "convert/csv_conv_main.h"
 
 #if defined(__SSE__)

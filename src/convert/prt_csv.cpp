@@ -1,3 +1,4 @@
+// One request: its items gathered from the result files, its table written, then its spectra.
 #include "convert/prt_csv.h"
 
 #include "tables/write_table.h"

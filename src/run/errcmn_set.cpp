@@ -1,3 +1,4 @@
+// A numbered error message and its added line, to the list file (and standard error when output is lost).
 #include <string>
 
 #include "run/errcmn_set.h"

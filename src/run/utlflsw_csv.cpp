@@ -1,3 +1,4 @@
+// Opens the list file and the result files (probing their layout), then removes an earlier run's outputs.
 #include <string>
 
 #include "run/file_names.h"
