@@ -3,5 +3,5 @@
 
 #include <string>
 
-// Kind label of a request (console progress line and TYPE OF DATA list line).
+// The label of kind code `iout` under flavour `flag`, as the console, the list file and the inventory show it.
 std::string kind_label(int iout, const std::string& flag);
