@@ -46,7 +46,8 @@ void arrows_of(const std::string& file, std::istream& text, std::vector<include_
         if (!v.starts_with("#include \"")) continue;
         v.remove_prefix(10);
         const std::size_t slash = v.find('/');
-        if (slash != std::string_view::npos && slash < v.find('"')) out.push_back({file, n, from, std::string(v.substr(0, slash))});
+        if (slash != std::string_view::npos && slash < v.find('"'))
+            out.push_back({file, n, from, std::string(v.substr(0, slash))});
     }
 }
 
@@ -61,7 +62,8 @@ std::vector<std::string> faults(const floors& f, const std::vector<include_arrow
             why = "a folder the layout table does not list";
         else if (to->second >= from->second)
             why = to->second == from->second ? "a folder on the same floor" : "a folder on a higher floor";
-        if (!why.empty()) out.push_back(a.file + ":" + std::to_string(a.line) + ": " + a.from + " -> " + a.to + ", " + why);
+        if (!why.empty())
+            out.push_back(a.file + ":" + std::to_string(a.line) + ": " + a.from + " -> " + a.to + ", " + why);
     }
     return out;
 }
@@ -109,14 +111,16 @@ TEST(IncludeFloors, OnlyArrowsDownPass) {
         {"run/a.cpp", "#include \"text/fields.h\"", ""},
         {"cli/main.cpp", "#include \"text/fields.h\"", ""},
         {"run/a.cpp", "#include \"convert/b.h\"", "run/a.cpp:1: run -> convert, a folder on a higher floor"},
-        {"inventory/a.cpp", "#include \"convert/b.h\"", "inventory/a.cpp:1: inventory -> convert, a folder on the same floor"},
+        {"inventory/a.cpp", "#include \"convert/b.h\"",
+         "inventory/a.cpp:1: inventory -> convert, a folder on the same floor"},
         {"run/a.cpp", "#include \"spare/b.h\"", "run/a.cpp:1: run -> spare, a folder the layout table does not list"},
-        {"spare/a.cpp", "#include \"text/b.h\"", "spare/a.cpp:1: spare -> text, a folder the layout table does not list"},
+        {"spare/a.cpp", "#include \"text/b.h\"",
+         "spare/a.cpp:1: spare -> text, a folder the layout table does not list"},
     };
     for (const fault_case& c : cases) {
-        const std::vector<std::string> got = faults(f, arrows_of(c.file, c.text));
-        EXPECT_EQ(got, std::string_view(c.fault).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault})
-            << c.file << ": " << c.text;
+        const std::vector<std::string> want =
+            std::string_view(c.fault).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault};
+        EXPECT_EQ(faults(f, arrows_of(c.file, c.text)), want) << c.file << ": " << c.text;
     }
 }
 
