@@ -26,9 +26,9 @@
 
 #include "child_run.h"
 #include "e2e/analysis_fixture.h"
-#include "report/run_listing.h"
 #include "run/whole_file.h"
 #include "tables/csv_table.h"
+#include "tables/run_listing.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include "report/run_listing.h"
 #include "run/file_names.h"
 #include "run/whole_file.h"
+#include "tables/run_listing.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "report/run_listing.h"
 #include "run/whole_file.h"
 #include "tables/csv_table.h"
+#include "tables/run_listing.h"
 
 namespace fs = std::filesystem;
 
