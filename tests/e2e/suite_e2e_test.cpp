@@ -247,26 +247,35 @@ TEST(SuiteE2E, ARunTakenByAnotherProcessIsLeftAlone) {
     suite_dir s;
     s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
     s.write_suite();
-    // The lock a running conversion holds on its console text.
-    const fs::path part = s.dir / "runs/r1/case_console.txt.part";
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    struct flock lk {};
-    lk.l_type = F_WRLCK;
-    lk.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(fd, F_SETLK, &lk), 0);
-    // The lock is another process's only when held by one: the test holds it in a child.
+    // The lock a running conversion holds on its console text, held by another process, which
+    // says through a pipe when it has it.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
-        ::fcntl(fd, F_SETLK, &lk);
+        const fs::path part = s.dir / "runs/r1/case_console.txt.part";
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT, 0644);
+        struct flock lk {};
+        lk.l_type = F_WRLCK;
+        lk.l_whence = SEEK_SET;
+        const char got = fd >= 0 && ::fcntl(fd, F_SETLK, &lk) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &got, 1) != 1) ::_exit(1);
         ::pause();
         ::_exit(0);
     }
-    ::close(fd);  // releases the test's own lock; the child keeps its own
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    struct reaper {
+        pid_t pid;
+        ~reaper() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reap{holder};
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(got, 'y');
     const e2e::run_result r = s.suite({"--task", "1"});
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "r1: busy, another process converts it now\n");
     EXPECT_FALSE(fs::exists(s.dir / "runs/r1/case.lst"));
