@@ -26,9 +26,9 @@
 
 #include "child_run.h"
 #include "e2e/analysis_fixture.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 #include "tables/csv_table.h"
-#include "tables/run_listing.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ std::vector<fs::path> tables_of(const fs::path& dir, int runs) {
     std::string bytes;
     for (int k = 0; k < runs; ++k) {
         const fs::path folder = dir / "runs" / ('r' + std::to_string(k));
-        if (read_whole_file(folder / "case.lst", bytes).failed != file_step::none) return {};
+        if (error_number(read_whole_file(folder / "case.lst", bytes)) != 0) return {};
         for (const listed_request& r : read_run_listing(bytes).requests)
             for (const std::string* t : {&r.main_table, &r.fpac_table, &r.eres_table})
                 if (!t->empty() && fs::exists(folder / *t)) tables.push_back(folder / *t);
@@ -103,7 +103,7 @@ bool gather(const fs::path& dir, int runs, bool goal) {
             std::string bytes;
             std::size_t rows = 0;
             for (const fs::path& t : tables) {
-                if (read_whole_file(t, bytes).failed != file_step::none) return 1;
+                if (error_number(read_whole_file(t, bytes)) != 0) return 1;
                 rows += read_csv_table(bytes).abscissa.size();
             }
             return rows > 0 ? 0 : 1;

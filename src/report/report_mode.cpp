@@ -6,21 +6,14 @@
 #include <ostream>
 
 #include "tables/csv_table.h"
-#include "tables/run_listing.h"
+#include "run/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
-#include "run/replacing_file.h"
 #include "run/whole_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole(const fs::path& p, std::string& bytes) {
-    const whole_file_status r = read_whole_file(p.string(), bytes);
-    return r.failed == file_step::none ? 0 : r.error != 0 ? r.error : EIO;
-}
 
 // The _eres table of a logarithmic period set, and Fourier and power spectra (main FOUR tables
 // and _fpac tables over frequency), are drawn over a logarithmic abscissa. Transfer functions
@@ -39,7 +32,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
     const fs::path folder = stem_path.parent_path();
     const std::string stem_name = stem_path.filename().string();
     std::string bytes;
-    if (const int st = read_whole(list, bytes); st != 0) {
+    if (const int st = error_number(read_whole_file(list.string(), bytes)); st != 0) {
         err << "csvconv: cannot read the list file " << list.string() << ": " << std::strerror(st) << '\n';
         return 1;
     }
@@ -62,7 +55,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
             if (slot->empty()) continue;
             // The tables stand beside the list file, whatever folder the run was started from.
             const std::string name = fs::path(*slot).filename().string();
-            const int st = read_whole(folder / name, bytes);
+            const int st = error_number(read_whole_file((folder / name).string(), bytes));
             if (st != 0) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "run/file_names.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
-#include "tables/run_listing.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +60,7 @@ bool is_converted(const run_place& p) {
     long long list = 0, console = 0;
     if (!list_is_current(p) || !mtime_of(p.list, list) || !mtime_of(p.console, console) || console < list) return false;
     std::string bytes;
-    return read_whole_file(p.list, bytes).failed == file_step::none && read_run_listing(bytes).normal_end;
+    return error_number(read_whole_file(p.list, bytes)) == 0 && read_run_listing(bytes).normal_end;
 }
 
 std::string status_text(const run_status& s) {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 #include "tables/csv_table.h"
-#include "tables/run_listing.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ run_status read_status(const run_place& p, run_listing& listing) {
         return s;
     }
     std::string bytes;
-    if (!list_is_current(p) || read_whole_file(p.list, bytes).failed != file_step::none) return s;
+    if (!list_is_current(p) || error_number(read_whole_file(p.list, bytes)) != 0) return s;
     listing = read_run_listing(bytes);
     if (!listing.end_lines.empty()) {
         s.state = run_state::failed;
@@ -121,11 +121,9 @@ suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& su
                 if (slot->empty()) continue;
                 // The tables stand beside the list file.
                 const std::string name = fs::path(*slot).filename().string();
-                if (const whole_file_status st = read_whole_file(p.list.parent_path() / name, bytes);
-                    st.failed != file_step::none) {
+                if (const int st = error_number(read_whole_file(p.list.parent_path() / name, bytes)); st != 0) {
                     // A request that found nothing names a table it does not write.
-                    if (st.failed != file_step::open || st.error != ENOENT)
-                        g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st.error));
+                    if (st != ENOENT) g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st));
                     continue;
                 }
                 csv_table t = read_csv_table(bytes);

@@ -4,7 +4,6 @@
 #include <ostream>
 #include <thread>
 
-#include "run/replacing_file.h"
 #include "run/whole_file.h"
 #include "suite/run_queue.h"
 #include "suite/suite_gather.h"
@@ -20,8 +19,8 @@ constexpr int refused = 2;
 // The suite file read and its folders checked; an empty list after a message on `err`.
 std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
     std::string bytes;
-    if (const whole_file_status st = read_whole_file(file, bytes); st.failed != file_step::none) {
-        err << "csvconv: cannot read the suite file " << file.string() << ": " << std::strerror(st.error) << '\n';
+    if (const int st = error_number(read_whole_file(file, bytes)); st != 0) {
+        err << "csvconv: cannot read the suite file " << file.string() << ": " << std::strerror(st) << '\n';
         return {};
     }
     suite_file s = read_suite_file(bytes);
