@@ -59,7 +59,7 @@ TEST(ReportE2e, PageOfAConvertedRun) {
     EXPECT_EQ(page.find("KIND 1 <&>"), std::string::npos);
     EXPECT_NE(page.find("Normal End"), std::string::npos);
     EXPECT_NE(page.find("NONE DATA"), std::string::npos);
-    EXPECT_NE(page.find("case1_002.csv: no such table"), std::string::npos);
+    EXPECT_NE(page.find("case1_002.csv: none of the request&#39;s items was found"), std::string::npos);
     // The legends show the peaks as the tables write them.
     for (const char* name : {"case1_001.csv", "case1_001_fpac1.csv", "case1_001_eres1.csv"}) {
         const std::string peak = largest_cell(run.file(name));
