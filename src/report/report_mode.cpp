@@ -122,7 +122,10 @@ int report_mode(std::string_view stem, std::ostream& err) {
             if (slot->empty()) continue;
             const std::string name(table_file_name(*slot));
             std::string problem;
-            if (r.found.empty() && !stopped) {
+            if (stopped) {
+                problem = "not complete: its request stopped at the error that ended the run";
+                put_missing_table(text, name, problem);
+            } else if (r.found.empty()) {
                 // Its tables were deleted or left empty: nothing wrong with them.
                 put_missing_table(text, name, "none of the request's items was found");
             } else if (const int st = read_whole(folder / name, bytes); st != 0) {
