@@ -84,7 +84,7 @@ private:
 table_axes axes_of(const listed_request& r, const std::string* slot, const csv_table& t) {
     const bool spectrum = t.kind_line.starts_with("FOURIER SPECTRA") || t.kind_line.starts_with("POWER SPECTRA");
     table_axes a;
-    a.log_amplitude = spectrum && !(!t.series.empty() && t.series.front().label.starts_with("REAL-"));
+    a.log_amplitude = spectrum && (t.series.empty() || !t.series.front().label.starts_with("REAL-"));
     if (slot == &r.eres_table) a.log_x = r.log_periods;
     else if (slot == &r.fpac_table) a.log_x = t.axis_label == "FREQUENCY";
     else a.log_x = spectrum || t.kind_line.starts_with("RESPONSE SPECTRA");
