@@ -117,12 +117,11 @@ int report_mode(std::string_view stem, std::ostream& err) {
     out.put(text);
     // One table at a time: a large run's tables are never all in memory together.
     for (const listed_request& r : run.requests) {
-        const bool stopped = !run.end_lines.empty() && &r == &run.requests.back();
         for (const std::string* slot : {&r.main_table, &r.fpac_table, &r.eres_table}) {
             if (slot->empty()) continue;
             const std::string name(table_file_name(*slot));
             std::string problem;
-            if (stopped) {
+            if (r.stopped) {
                 problem = "not complete: its request stopped at the error that ended the run";
                 put_missing_table(text, name, problem);
             } else if (r.found.empty()) {

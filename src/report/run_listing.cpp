@@ -148,5 +148,6 @@ run_listing read_run_listing(std::string_view bytes) {
     }
     for (listed_request& r : run.requests)
         if (r.items < 0) r.items = static_cast<int>(r.found.size() + r.not_found.size());
+    if (!run.end_lines.empty() && !run.requests.empty()) run.requests.back().stopped = true;
     return run;
 }

@@ -24,6 +24,7 @@ struct listed_request {
     std::vector<std::string> not_found;   // " NONE DATA" and "DATA IS NOT EXIST" lines, trimmed
     std::vector<std::string> messages;    // any other line of the request (band width, missing file ...)
     bool file_missing = false;  // its result file did not exist ("( IOUT=   51, TP19 NOT EXIST )")
+    bool stopped = false;       // the last request of a run that ended with a numbered error: its tables are not whole
 };
 
 struct run_listing {

@@ -42,7 +42,7 @@ void put_table_link(std::string& out, const std::string& listed) {
     out += "</a></div>";
 }
 
-void put_request_row(std::string& out, const listed_request& r, bool stopped) {
+void put_request_row(std::string& out, const listed_request& r) {
     out += "<tr><td>";
     put_int(out, r.number);
     out += "</td><td>";
@@ -67,7 +67,7 @@ void put_request_row(std::string& out, const listed_request& r, bool stopped) {
     put_lines(out, settings, "set");
     put_lines(out, r.not_found, "note");
     put_lines(out, r.messages, "note");
-    if (stopped) put_lines(out, {"stopped by the error at the end of the run"}, "note");
+    if (r.stopped) put_lines(out, {"stopped by the error at the end of the run"}, "note");
     out += "</td><td>";
     for (const std::string* n : {&r.main_table, &r.fpac_table, &r.eres_table}) put_table_link(out, *n);
     out += "</td></tr>\n";
@@ -98,8 +98,7 @@ void put_run_summary(std::string& out, std::string_view stem_name, const run_lis
         // A header row of its own, repeated on each printed page.
         out += "<table class=\"run\"><thead><tr><th>No.</th><th>kind</th><th>title</th><th>factor</th>"
                "<th>items found</th><th>settings and messages</th><th>tables</th></tr></thead><tbody>\n";
-        for (const listed_request& r : run.requests)
-            put_request_row(out, r, !run.end_lines.empty() && &r == &run.requests.back());
+        for (const listed_request& r : run.requests) put_request_row(out, r);
         out += "</tbody></table>\n";
     }
     out += "<p>End of the run: ";

@@ -141,6 +141,8 @@ TEST(RunListing, ItemsNotFoundMessagesAndAStoppedRun) {
     EXPECT_EQ(b.kind_label, "SOLID STRESS WAVE");
     EXPECT_EQ(b.messages, (std::vector<std::string>{"( IOUT=   41, TP19 NOT EXIST )"}));
     EXPECT_TRUE(b.file_missing);
+    EXPECT_TRUE(b.stopped);
+    EXPECT_FALSE(a.stopped);
     EXPECT_TRUE(run_failed(run));
 }
 
