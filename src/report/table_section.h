@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 struct table_axes {
     bool log_x = false;          // abscissa drawn logarithmic (its values of 0 and below left out)

@@ -238,6 +238,25 @@ TEST(ReportE2e, DamagedTableIsANoteAndTheOthersStay) {
     EXPECT_EQ(count_of(page, "<svg width=\"720\""), 2u);
 }
 
+// A folder where a table or the list file should be: a note or a message, never an abort.
+TEST(ReportE2e, FolderInPlaceOfATableOrTheListFile) {
+    converted_run run = storeys();
+    ASSERT_EQ(run.convert().status, 0);
+    fs::remove(run.dir / "case1_001_eres1.csv");
+    fs::create_directories(run.dir / "case1_001_eres1.csv");
+    e2e::run_result r = run.report();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(run.file("case1_report.html").find("case1_001_eres1.csv: Is a directory"), std::string::npos);
+    // Named on standard error as any table that could not be drawn.
+    EXPECT_EQ(r.err, "csvconv: case1_001_eres1.csv: Is a directory\n");
+
+    fs::remove(run.dir / "case1.lst");
+    fs::create_directories(run.dir / "case1.lst");
+    r = run.report();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("case1.lst: Is a directory"), std::string::npos) << r.err;
+}
+
 // The example's charts: spectra over logarithmic axes, Fourier amplitudes and powers on logarithmic
 // scales, transfer functions and histories linear; every chart with a text alternative, the page's
 // content in its main landmark, no empty header cell.
