@@ -1,9 +1,13 @@
-// Which other flavours' record layouts a result file reads whole under, for a file that does not
-// read whole under the flavour given.
+// For a result file that does not read whole under the flavour given: the flavours whose record
+// layout reads it better.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// "-K4 or -QEN" style list of the flavours, empty when none.
-std::string flavours_reading_whole(std::string_view bytes, std::string_view flag);
+#include "inventory/file_survey.h"
+
+// The standard-error line naming the flavours under whose layout `bytes` reads whole, or to its end
+// where `given` (its survey under `flag`) stopped; empty when there are none.
+std::string flavour_hint(std::string_view name, std::string_view bytes, std::string_view flag,
+                         const file_survey& given);

@@ -108,12 +108,10 @@ int each_file(std::string_view flag, const std::vector<std::string>& files, std:
         s.c.survey = &s.survey;
         s.requests = requests_for(s.c);
         const std::string faults = faults_of(s.name, s.survey);
+        const std::string hint = faults.empty() ? std::string() : flavour_hint(s.name, s.f.bytes(), flag, s.survey);
         use(s);
-        if (faults.empty()) continue;
-        err << faults;
-        status = 1;
-        const std::string others = flavours_reading_whole(s.f.bytes(), flag);
-        if (!others.empty()) err << "csvconv: " << s.name << " reads whole as written by " << others << '\n';
+        err << faults << hint;
+        if (!faults.empty()) status = 1;
     }
     return status;
 }

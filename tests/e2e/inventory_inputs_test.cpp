@@ -140,10 +140,14 @@ TEST(InventoryInputs, BrokenSetMessageAgreesWithTheListing) {
     }
 }
 
-// A file that does not read whole under the flavour given names the flavours it does read whole under.
+// A file that does not read whole under the flavour given names the flavours whose layout reads it
+// whole, or at least to its end.
 TEST(InventoryInputs, OtherFlavourHint) {
     e2e::temp_dir d;
     e2e::write_results(d / "model.TP18", rfw::layout::dp, 3, 50);
+    rfw::file_builder lying(rfw::layout::dp);
+    lying.set(wave_of(101, 2147483647)).set(wave_of(102, 4));
+    ASSERT_EQ(lying.save((d / "lying.TP18").string()), 0);
     e2e::write_results(d / "model_TP18", rfw::layout::sp, 3, 50);
     e2e::write_file(d / "noise.TP18", std::string(300, '\x55'));
     struct hcase {
@@ -154,6 +158,8 @@ TEST(InventoryInputs, OtherFlavourHint) {
         {{"-KVAD", "--inventory", "model.TP18"}, "csvconv: model.TP18 reads whole as written by -K4 or -QEN"},
         {{"--inventory", "model_TP18"},
          "csvconv: model_TP18 reads whole as written by -KVAD or -LURO or -TESK or -VORLE"},
+        {{"-KVAD", "--inventory", "lying.TP18"},
+         "csvconv: lying.TP18 reads to its end (1 set broken) as written by -K4 or -QEN"},
         {{"--inventory", "noise.TP18"}, ""},
     };
     for (const hcase& c : cases) {
