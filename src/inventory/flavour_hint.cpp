@@ -1,6 +1,6 @@
 #include "inventory/flavour_hint.h"
 
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 
 namespace {
 
