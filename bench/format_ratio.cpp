@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
     if (!same_text()) return 1;
     cpu_time_keeper k;
     benchmark::RunSpecifiedBenchmarks(&k);
-    const double fast = k.time["cells/put_e14_6"];
-    if (fast > 0) {
-        std::printf("RATIO format_speedup %.2f\n", k.time["cells/snprintf"] / fast);
-        std::printf("RATIO format_vs_to_chars %.2f\n", fast / k.time["cells/to_chars"]);
+    const double fast = k.time["cells/put_e14_6"], slow = k.time["cells/snprintf"], exact = k.time["cells/to_chars"];
+    if (fast > 0 && slow > 0 && exact > 0) {
+        std::printf("RATIO format_speedup %.2f\n", slow / fast);
+        std::printf("RATIO format_vs_to_chars %.2f\n", fast / exact);
     }
     benchmark::Shutdown();
     return 0;
