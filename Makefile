@@ -18,12 +18,14 @@ test-sanitize:
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD)-sanitize --no-tests=error --output-on-failure -j $(JOBS)
 
-# The whole suite under ThreadSanitizer, the converter runs of the e2e tests included. Without address
+# The suite under ThreadSanitizer, the converter runs of the e2e tests included, but for the field
+# arithmetic tests: they start no thread and would take most of the time. Without address
 # randomisation: the runtime does not know every memory layout a newer kernel may choose.
 test-tsan:
 	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=thread"
 	cmake --build $(BUILD)-tsan -j $(JOBS)
-	TSAN_OPTIONS=halt_on_error=1 setarch $$(uname -m) -R ctest --test-dir $(BUILD)-tsan --no-tests=error --output-on-failure -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 setarch $$(uname -m) -R \
+	  ctest --test-dir $(BUILD)-tsan --no-tests=error --output-on-failure -j $(JOBS) -E '^FieldsAgreement\.'
 
 # libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS, keeping what it learns in
 # $(BUILD)-fuzz/corpus and what fails in $(BUILD)-fuzz/findings; `make fuzz-replay` runs every
