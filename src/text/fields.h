@@ -17,11 +17,6 @@ void put_e(std::string& out, double v, int w, int d);
 char* put_e(char* out, double v, int w, int d);
 // put_e(out, v, 14, 6) of a single-precision value: the value cells of the tables.
 char* put_e14_6(char* out, float v);
-// The fast paths alone, which the forms above take first: false, having written nothing, when the
-// value is left to the general or the C library's conversion.
-bool put_e14_6_fast(char* out, float v);
-bool put_e_fast(char* out, double v, int w, int d);
-bool put_f_fast(std::string& out, double v, int w, int d);
 // The same two fields through the C library's conversion: the slow path of put_f and put_e, and
 // the yardstick their fast path is checked against.
 void put_f_printf(std::string& out, double v, int w, int d);

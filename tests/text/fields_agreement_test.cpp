@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "text/exact_decimal.h"
 #include "text/fields.h"
 
 namespace {
@@ -66,12 +67,12 @@ public:
         bool took_fast = false;
         if (s_.kind == 'F') {
             txt::put_f(got, v, s_.w, s_.d);
-            took_fast = txt::put_f_fast(fast, v, s_.w, s_.d);
+            took_fast = std::isfinite(v) && txt::fast_f(fast, v, s_.w, s_.d);
             txt::put_f_printf(slow, v, s_.w, s_.d);
         } else {
             txt::put_e(got, v, s_.w, s_.d);
             fast.assign(static_cast<std::size_t>(s_.w), '#');
-            took_fast = txt::put_e_fast(fast.data(), v, s_.w, s_.d);
+            took_fast = txt::fast_e(fast.data(), v, s_.w, s_.d);
             txt::put_e_printf(slow, v, s_.w, s_.d);
         }
         fail_unless(got == want, "", got, want, v);
@@ -215,7 +216,7 @@ TEST(FieldsAgreement, SinglePrecisionValuesInPlace) {
                 std::string cell(15, '#'), fast(15, '#');
                 if ((txt::put_e14_6(cell.data(), f) != cell.data() + 14 || cell != want + "#") && ++failures <= 10)
                     ADD_FAILURE() << f << ": put_e14_6 gave \"" << cell << "\"";
-                if (txt::put_e14_6_fast(fast.data(), f) && fast != want + "#" && ++failures <= 10)
+                if (txt::fast_e14_6(fast.data(), f) && fast != want + "#" && ++failures <= 10)
                     ADD_FAILURE() << f << ": the fast path of put_e14_6 gave \"" << fast << "\"";
             }
         }
@@ -229,7 +230,7 @@ TEST(FieldsAgreement, OrdinaryValuesTakeTheFastPath) {
     for (int i = 0; i < 20000; ++i) {
         const float v = static_cast<float>(std::pow(10.0, exp10_of(rng)) * (i % 2 ? -1 : 1));
         std::string cell(14, '#');
-        ASSERT_TRUE(txt::put_e14_6_fast(cell.data(), v)) << v;
+        ASSERT_TRUE(txt::fast_e14_6(cell.data(), v)) << v;
         ASSERT_EQ(cell, reference({'E', 14, 6}, v)) << v;
         for (const shape s : shapes) {
             // F fields hold values below 10, as the axis and setting columns do.
@@ -238,9 +239,9 @@ TEST(FieldsAgreement, OrdinaryValuesTakeTheFastPath) {
             bool took = false;
             if (s.kind == 'E') {
                 field.assign(static_cast<std::size_t>(s.w), '#');
-                took = txt::put_e_fast(field.data(), x, s.w, s.d);
+                took = txt::fast_e(field.data(), x, s.w, s.d);
             } else {
-                took = txt::put_f_fast(field, x, s.w, s.d);
+                took = txt::fast_f(field, x, s.w, s.d);
             }
             ASSERT_TRUE(took) << s.kind << s.w << '.' << s.d << " of " << x;
             ASSERT_EQ(field, reference(s, x)) << s.kind << s.w << '.' << s.d;
