@@ -5,12 +5,12 @@
 // Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
 //        the result file with 1 MiB read(2) calls and writes files of the sizes the converter wrote
 //        with 1 MiB write(2) calls.
-// Wide: 400 histories of 40,000 samples in one request (tables several times the input), against
-//        the same kind of plain program.
 // Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
 // Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
 // Inventory: --inventory of run 1's result file, against a plain read of that file.
 // Report: --report of run 1's outputs, against a plain read of its tables that parses every number.
+// Wide: 400 histories of 40,000 samples in one request (tables several times the input), against
+//        the same plain program as run 1's.
 // Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -1,9 +1,10 @@
-// Prints the figures "RATIO resp_speedup" and "RATIO resp_speedup_1core": the wall time of the scalar resp over the 300 default
-// periods of a 20,000-sample history, divided by that of the response-spectrum path (what the
-// table runs) on the same inputs, the path free to use every core, then confined to one. Both are best times, so that the figure shows the code rather
-// than whatever else the machine is doing: the scalar sweep is timed period by period (a moment of
-// load spoils one short time, not the sweep), the path as a whole, tried until a time budget is
-// spent, as it needs both cores free at once.
+// Prints the figures "RATIO resp_speedup" and "RATIO resp_speedup_1core": the wall time of the
+// scalar resp over the 300 default periods of a 20,000-sample history, divided by that of the
+// response-spectrum path (what the table runs) on the same inputs, first free to use every core,
+// then confined to one. All are best times, so that the figures show the code rather than whatever
+// else the machine is doing: the scalar sweep is timed period by period (a moment of load spoils
+// one short time, not the sweep), the path as a whole, tried until a time budget is spent, as it
+// needs both cores free at once.
 #include <sched.h>
 
 #include <algorithm>

@@ -33,7 +33,7 @@ goals=(
 echo
 for goal in "${goals[@]}"; do
     read -r name op bound <<<"$goal"
-    value=$(grep -oE "^RATIO $name [^[:space:]]+" "$log" | tail -n 1 | cut -d' ' -f3)
+    value=$(grep -oE "RATIO $name [^[:space:]]+" "$log" | tail -n 1 | cut -d' ' -f3)
     if [ -z "$value" ]; then
         echo "RATIO $name MISSING (goal $op $bound)"
         status=1
