@@ -1,6 +1,6 @@
-// The integer-arithmetic fields must print exactly the exact decimal value rounded ties-to-even, as
-// the C library's conversion does; the reference here is std::to_chars, which shares no code with
-// either the fields or their C-library fallback.
+// The integer-arithmetic fields must print the exact decimal value rounded to nearest, ties to even,
+// as the C library's conversion does; the reference here is std::to_chars, which shares no code with
+// the fields or with their C-library fallback.
 #include <gtest/gtest.h>
 
 #include <bit>
