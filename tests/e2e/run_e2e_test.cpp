@@ -59,14 +59,15 @@ TEST(RunE2E, RunsThatStop) {
          nullptr, ""},
         // The dialogue goes on past both boxes; the control reader then reports the missing file.
         {"missing files", {"-vorle"}, "  'nofile.inp'  \n\n   \nmodel.TP18\n", false,
-         banner + prompt1 + input_box + prompt2 + result_box, "", "nofile.lst",
+         banner + prompt1 + input_box + prompt2 + result_box,
+         "csvconv: error 1004 (OUTPUT CTRL FILE OPEN ERROR), its reason at the end of nofile.lst\n", "nofile.lst",
          "  **** ERROR NO. 1004 **** OUTPUT CTRL FILE OPEN ERROR ****\n" + file_name + "nofile.inp  IOSTAT =     2 ***\n"},
         {"list file's folder missing", {}, "'nofolder/case1.inp'\nmodel.TP18\n", false,
          banner + prompt1 + input_box + prompt2,
          "  **** ERROR NO. 1001 **** LIST FILE OPEN ERROR ****\n" + file_name + "nofolder/case1.lst  IOSTAT =     2 ***\n",
          nullptr, ""},
-        {"result file that is a folder", {}, "case1.inp\nmodel.TP18\n", true, banner + prompt1 + prompt2, "",
-         "case1.lst",
+        {"result file that is a folder", {}, "case1.inp\nmodel.TP18\n", true, banner + prompt1 + prompt2,
+         "csvconv: error 1002 (TP18 FILE OPEN ERROR), its reason at the end of case1.lst\n", "case1.lst",
          "  **** ERROR NO. 1002 **** TP18 FILE OPEN ERROR ****\n" + file_name + "model.TP18  IOSTAT =    21 ***\n"},
     };
     for (const auto& c : cases) {
@@ -85,6 +86,42 @@ TEST(RunE2E, RunsThatStop) {
             EXPECT_EQ(e2e::read_file(a.dir / c.list), c.list_text);
         else
             EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
+    }
+}
+
+// A run stopped by a numbered error says so on standard error, once, naming the list file that holds
+// the reason; the console is the same as without that line.
+TEST(RunE2E, FailedRunPointsToItsListFile) {
+    struct fcase {
+        const char* what;
+        std::string inp;         // input data file, none when empty
+        std::string results;     // bytes of model.TP18
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string item = "OUTD\n             101       0       1       1\n";
+    const std::string wave = rfw::file_builder(rfw::layout::dp).set(rfw::wave({"WAVE", 1, 1, 0, 1, 101, 0, 0}, 0.01, {1, 2, 3})).bytes();
+    const fcase cases[] = {
+        {"input data file missing", "", wave, {"case1.inp", "model.TP18"},
+         "csvconv: error 1004 (OUTPUT CTRL FILE OPEN ERROR), its reason at the end of case1.lst\n"},
+        {"result file cut", "CONT\n       1       1       0\n" + item + "END\n", wave.substr(0, wave.size() - 5),
+         {"case1.inp", "model.TP18"},
+         "csvconv: error 1009 (CSV FILE READ ERROR), its reason at the end of case1.lst\n"},
+        {"two OUTD cards", "CONT\n       1       1       0\n" + item + item + "END\n", wave, {"run.d/case1.inp", "model.TP18"},
+         "csvconv: error 1011 (OUTPUT CTRL FILE ERROR), its reason at the end of run.d/case1.lst\n"},
+    };
+    for (const fcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::temp_dir d;
+        fs::create_directory(d / "run.d");
+        if (!c.inp.empty()) {
+            e2e::write_file(d / "case1.inp", c.inp);
+            e2e::write_file(d / "run.d/case1.inp", c.inp);
+        }
+        e2e::write_file(d / "model.TP18", c.results);
+        e2e::run_result r = e2e::run_csvconv(d.path(), c.args, "");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
     }
 }
 

@@ -23,6 +23,13 @@ TEST_P(AxisTicks, RoundRangeAndTickTexts) {
     const chart_axis a = make_axis(c.lo, c.hi, c.log, c.max_ticks);
     EXPECT_EQ(a.tick_texts, c.texts);
     ASSERT_EQ(a.ticks.size(), a.tick_texts.size());
+    if (c.log) {  // spans the values as they are, its ticks inside
+        EXPECT_DOUBLE_EQ(a.lo, c.lo);
+        EXPECT_DOUBLE_EQ(a.hi, c.hi);
+        EXPECT_GE(a.ticks.front(), a.lo * (1 - 1e-9));
+        EXPECT_LE(a.ticks.back(), a.hi * (1 + 1e-9));
+        return;
+    }
     EXPECT_LE(a.lo, c.lo);
     EXPECT_GE(a.hi, c.hi);
     // A single value is widened around it.
@@ -41,8 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         axis_case{0, 3e-6, false, 4, {"0.00E+00", "1.00E-06", "2.00E-06", "3.00E-06"}},
         axis_case{7, 7, false, 6, {"6.0", "6.5", "7.0", "7.5", "8.0"}},
         axis_case{0, 0, false, 6, {"-1.0", "-0.5", "0.0", "0.5", "1.0"}},
-        axis_case{0.02, 25, true, 8, {"0.01", "0.1", "1", "10", "100"}},
-        axis_case{0.02, 5, true, 8, {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"}},
+        axis_case{123456.01, 123456.07, false, 6, {"123456.00", "123456.02", "123456.04", "123456.06", "123456.08"}},
+        axis_case{0.0024, 25, true, 8, {"0.01", "0.1", "1", "10"}},
+        axis_case{0.024, 25, true, 8, {"0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10", "20"}},
+        axis_case{0.02, 5, true, 8, {"0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5"}},
+        axis_case{1.5, 12, true, 8, {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        axis_case{2.0, 2.1, true, 6, {"2.00", "2.02", "2.04", "2.06", "2.08", "2.10"}},
         axis_case{1e-9, 1e9, true, 8, {"1.00E-09", "1.00E-06", "0.001", "1", "1000", "1.00E+06", "1.00E+09"}}));
 
 TEST(AxisTest, FractionAlongTheAxis) {
@@ -54,8 +65,8 @@ TEST(AxisTest, FractionAlongTheAxis) {
     EXPECT_DOUBLE_EQ(axis_fraction(log, 10), 1);
 }
 
-// No value at all draws the axis of a lone 0 (of a lone 1 when logarithmic); a range too wide to
-// round to a step keeps its ends as its only ticks.
+// No value at all draws the axis of a lone 0, or when logarithmic of a lone 1 (from half to twice
+// it); a range too wide to round to a step keeps its ends as its only ticks.
 TEST(AxisTest, NoRangeToDrawStillGivesAnAxis) {
     const struct {
         double lo, hi;
@@ -64,7 +75,7 @@ TEST(AxisTest, NoRangeToDrawStillGivesAnAxis) {
         double drawn_lo, drawn_hi;
     } cases[] = {
         {HUGE_VAL, -HUGE_VAL, false, {"-1.0", "-0.5", "0.0", "0.5", "1.0"}, -1, 1},
-        {HUGE_VAL, -HUGE_VAL, true, {"0.1", "0.2", "0.5", "1", "2", "5", "10"}, 0.1, 10},
+        {HUGE_VAL, -HUGE_VAL, true, {"0.5", "0.6", "0.7", "0.8", "0.9", "1", "2"}, 0.5, 2},
         {-1.7e308, 1.7e308, false, {"-1.70+308", "1.70+308"}, -1.7e308, 1.7e308},
     };
     for (const auto& c : cases) {
