@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: build test test-sanitize fuzz-build fuzz fuzz-replay demo bench install package clean
+.PHONY: build test test-sanitize test-tsan fuzz-build fuzz fuzz-replay demo bench install package clean
 PREFIX ?= /usr/local
 
 build:
@@ -9,14 +9,23 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD)-sanitize --no-tests=error --output-on-failure -j $(JOBS)
+
+# The suite under ThreadSanitizer, the converter runs of the e2e tests included, but for the field
+# arithmetic tests: they start no thread and would take most of the time. Without address
+# randomisation: the runtime does not know every memory layout a newer kernel may choose.
+test-tsan:
+	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=thread"
+	cmake --build $(BUILD)-tsan -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 setarch $$(uname -m) -R \
+	  ctest --test-dir $(BUILD)-tsan --no-tests=error --output-on-failure -j $(JOBS) -E '^FieldsAgreement\.'
 
 # libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS, keeping what it learns in
 # $(BUILD)-fuzz/corpus and what fails in $(BUILD)-fuzz/findings; `make fuzz-replay` runs every
@@ -35,10 +44,12 @@ fuzz: fuzz-build
 	    -artifact_prefix=$(BUILD)-fuzz/findings/$$t/ $(BUILD)-fuzz/corpus/$$t tests/fuzz/$$t/corpus || exit 1; \
 	done
 
+# Without an input file libFuzzer would fuzz on forever: an empty corpus is a failure.
 fuzz-replay: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
-	  $(BUILD)-fuzz/$${t}_fuzz -timeout=10 $$(find tests/fuzz/$$t/corpus tests/fuzz/$$t/crashers -type f 2>/dev/null) \
-	    || exit 1; \
+	  files=$$(find tests/fuzz/$$t/corpus tests/fuzz/$$t/crashers -type f 2>/dev/null); \
+	  [ -n "$$files" ] || { echo "fuzz-replay: no seeds for $$t" >&2; exit 1; }; \
+	  $(BUILD)-fuzz/$${t}_fuzz -runs=0 -timeout=10 $$files || exit 1; \
 	done
 
 # Only the converter and the example writer: a first demo does not wait for the test suite.
@@ -65,4 +76,4 @@ package:
 	cd $(BUILD)-package && cpack --config CPackConfig.cmake
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-package demo
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz $(BUILD)-package demo

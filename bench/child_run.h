@@ -11,6 +11,7 @@
 
 struct child_run {
     double seconds = 0;
+    double cpu_seconds = 0;  // user and system time of all its threads
     double maxrss_mb = 0;
     bool ok = false;
 };
@@ -27,6 +28,8 @@ inline child_run in_child(const std::function<int()>& body) {
     struct rusage ru {};
     if (::wait4(pid, &ws, 0, &ru) != pid) return r;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    r.cpu_seconds = secs(ru.ru_utime) + secs(ru.ru_stime);
     r.maxrss_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
     r.ok = WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
     return r;

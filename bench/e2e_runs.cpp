@@ -3,11 +3,14 @@
 //   csvconv_e2e WORK_DIR [CONVERTER]      (CONVERTER: another build of the converter to time)
 //
 // Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
-//        the result file once and writes as many bytes as the converter wrote.
+//        the result file with 1 MiB read(2) calls and writes files of the sizes the converter wrote
+//        with 1 MiB write(2) calls.
 // Run 2: 100 acceleration items of the same file with the default response spectra and a power spectrum.
 // Run 3: 999 items of which 10 are found, over histories of 200,000 samples: peak resident memory.
 // Inventory: --inventory of run 1's result file, against a plain read of that file.
 // Report: --report of run 1's outputs, against a plain read of its tables that parses every number.
+// Wide: 400 histories of 40,000 samples in one request (tables several times the input), against
+//        the same plain program as run 1's.
 // Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -61,21 +64,28 @@ bool normal_end(const fs::path& dir) {
     return read_text(dir / "console.txt").find(" NORMAL END (CSV-CONV)") != std::string::npos;
 }
 
-// Bytes of the outputs of input stem `stem` (list file and tables).
-std::uintmax_t output_bytes(const fs::path& dir, const std::string& stem) {
-    std::uintmax_t n = 0;
+// Sizes of the outputs of input stem `stem` (list file and tables).
+std::vector<std::uintmax_t> output_sizes(const fs::path& dir, const std::string& stem) {
+    std::vector<std::uintmax_t> n;
     for (const auto& e : fs::directory_iterator(dir)) {
         std::string name = e.path().filename().string();
-        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst") n += e.file_size();
+        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst") n.push_back(e.file_size());
     }
     return n;
+}
+
+double megabytes(const std::vector<std::uintmax_t>& sizes) {
+    std::uintmax_t n = 0;
+    for (std::uintmax_t s : sizes) n += s;
+    return static_cast<double>(n) / 1048576.0;
 }
 
 void remove_outputs(const fs::path& dir, const std::string& stem) {
     std::vector<fs::path> gone;
     for (const auto& e : fs::directory_iterator(dir)) {
         std::string name = e.path().filename().string();
-        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst" || name == "plain.csv") gone.push_back(e.path());
+        if (name.rfind(stem + "_", 0) == 0 || name == stem + ".lst" || name.rfind("plain", 0) == 0)
+            gone.push_back(e.path());
     }
     for (const auto& p : gone) fs::remove(p);
 }
@@ -139,8 +149,9 @@ void write_input(const fs::path& p, const std::string& title, const std::string&
     std::ofstream(p) << s;
 }
 
-// The plain program: reads the result file once and writes `bytes` bytes of table text.
-int plain_io(const fs::path& result, const fs::path& out_path, std::uintmax_t bytes) {
+// The plain program: reads the result file with 1 MiB read(2) calls and writes files of `sizes` bytes of
+// table text, plain0.csv, plain1.csv, ..., with 1 MiB write(2) calls.
+int plain_io(const fs::path& result, const fs::path& dir, const std::vector<std::uintmax_t>& sizes) {
     int fd = ::open(result.c_str(), O_RDONLY);
     if (fd < 0) return 1;
     std::vector<char> buf(1 << 20);
@@ -148,16 +159,20 @@ int plain_io(const fs::path& result, const fs::path& out_path, std::uintmax_t by
     for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
         for (ssize_t i = 0; i < n; i += 64) sum += static_cast<unsigned char>(buf[static_cast<std::size_t>(i)]);
     ::close(fd);
-    std::FILE* f = std::fopen(out_path.c_str(), "wb");
-    if (f == nullptr) return 1;
-    std::string line = "  1.234567E+01,";
-    while (line.size() < 4096) line += line;
-    for (std::uintmax_t left = bytes; left > 0;) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, line.size()));
-        if (std::fwrite(line.data(), 1, n, f) != n) return 1;
-        left -= n;
+    const std::string_view cell = "  1.234567E+01,";
+    for (std::size_t i = 0; i < buf.size(); ++i) buf[i] = cell[i % cell.size()];
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const fs::path p = dir / ("plain" + std::to_string(k) + ".csv");
+        fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) return 1;
+        for (std::uintmax_t left = sizes[k]; left > 0;) {
+            const ssize_t n = ::write(fd, buf.data(), static_cast<std::size_t>(std::min<std::uintmax_t>(left, buf.size())));
+            if (n <= 0) return 1;
+            left -= static_cast<std::uintmax_t>(n);
+        }
+        if (::close(fd) != 0) return 1;
     }
-    return std::fclose(f) == 0 && sum != 1 ? 0 : 1;
+    return sum != 1 ? 0 : 1;
 }
 
 void figure(const char* kind, const char* name, double v) {
@@ -166,6 +181,36 @@ void figure(const char* kind, const char* name, double v) {
 
 constexpr int repeats = 3;
 
+// The converter on request `stem`.inp against the plain program writing files of the sizes it wrote,
+// best of `repeats` each; prints wall and processor times and the ratio of the wall times as `ratio`.
+bool against_io(const fs::path& dir, const std::string& stem, const std::string& result, const char* ratio) {
+    child_run best{1e300, 1e300}, best_plain{1e300, 1e300};
+    const auto keep_best = [](child_run& b, const child_run& c) {
+        b.seconds = std::min(b.seconds, c.seconds);
+        b.cpu_seconds = std::min(b.cpu_seconds, c.cpu_seconds);
+    };
+    std::vector<std::uintmax_t> sizes;
+    for (int k = 0; k < repeats; ++k) {
+        remove_outputs(dir, stem);
+        child_run c = convert(dir, stem + ".inp", result);
+        if (!c.ok || !normal_end(dir)) return false;
+        keep_best(best, c);
+        sizes = output_sizes(dir, stem);
+        remove_outputs(dir, stem);
+        child_run p = in_child([&] { return plain_io(dir / result, dir, sizes); });
+        if (!p.ok) return false;
+        keep_best(best_plain, p);
+    }
+    remove_outputs(dir, stem);
+    figure("FIGURE", (stem + "_seconds").c_str(), best.seconds);
+    figure("FIGURE", (stem + "_cpu_seconds").c_str(), best.cpu_seconds);
+    figure("FIGURE", (stem + "_plain_io_seconds").c_str(), best_plain.seconds);
+    figure("FIGURE", (stem + "_plain_io_cpu_seconds").c_str(), best_plain.cpu_seconds);
+    figure("FIGURE", (stem + "_output_mb").c_str(), megabytes(sizes));
+    figure("RATIO", ratio, best.seconds / best_plain.seconds);
+    return true;
+}
+
 bool run1(const fs::path& dir) {
     write_input(dir / "run1.inp", "RUN 1 999 ITEMS", "", [] {
         std::vector<item_line> items;
@@ -173,25 +218,22 @@ bool run1(const fs::path& dir) {
         for (int i = 1; i <= 999; ++i) items.push_back({i % 25 == 0 ? 5000 + i : i * 7919 % 1000 + 1, 1 + i % 2});
         return items;
     }());
-    double best = 1e300, best_plain = 1e300;
-    std::uintmax_t bytes = 0;
-    for (int k = 0; k < repeats; ++k) {
-        remove_outputs(dir, "run1");
-        child_run c = convert(dir, "run1.inp", "model.TP18");
-        if (!c.ok || !normal_end(dir)) return false;
-        best = std::min(best, c.seconds);
-        bytes = output_bytes(dir, "run1");
-        remove_outputs(dir, "run1");
-        child_run p = in_child([&] { return plain_io(dir / "model.TP18", dir / "plain.csv", bytes); });
-        if (!p.ok) return false;
-        best_plain = std::min(best_plain, p.seconds);
+    return against_io(dir, "run1", "model.TP18", "search_vs_io");
+}
+
+// 400 histories of 40,000 samples, all in one request: 64 MB in, some 240 MB of tables out.
+bool wide(const fs::path& dir) {
+    std::vector<set_id> sets;
+    std::vector<item_line> items;
+    for (int node = 1; node <= 400; ++node) {
+        sets.push_back({1, 1, node});
+        items.push_back({node, 1});
     }
-    remove_outputs(dir, "run1");
-    figure("FIGURE", "run1_seconds", best);
-    figure("FIGURE", "run1_plain_io_seconds", best_plain);
-    figure("FIGURE", "run1_output_mb", static_cast<double>(bytes) / 1048576.0);
-    figure("RATIO", "search_vs_io", best / best_plain);
-    return true;
+    if (!write_result_file(dir / "wide.TP18", sets, 40000)) return false;
+    write_input(dir / "wide.inp", "WIDE 400 HISTORIES", "", items);
+    const bool ok = against_io(dir, "wide", "wide.TP18", "output_vs_io");
+    fs::remove(dir / "wide.TP18");
+    return ok;
 }
 
 bool inventory(const fs::path& dir) {
@@ -206,12 +248,11 @@ bool inventory(const fs::path& dir) {
         });
         if (!c.ok) return false;
         best = std::min(best, c.seconds);
-        child_run p = in_child([&] { return plain_io(dir / "model.TP18", dir / "plain.csv", 0); });
+        child_run p = in_child([&] { return plain_io(dir / "model.TP18", dir, {}); });
         if (!p.ok) return false;
         best_plain = std::min(best_plain, p.seconds);
     }
     fs::remove(listing);
-    fs::remove(dir / "plain.csv");
     figure("FIGURE", "inventory_seconds", best);
     figure("FIGURE", "inventory_plain_read_seconds", best_plain);
     figure("RATIO", "inventory_vs_io", best / best_plain);
@@ -344,6 +385,7 @@ int main(int argc, char** argv) {
     ok = ok && run2(dir, nsize);
     fs::remove(dir / "model.TP18");
     ok = ok && run3(dir);
+    ok = ok && wide(dir);
     fs::remove_all(dir);
     if (!ok) std::cerr << "csvconv_e2e: a run failed\n";
     return ok ? 0 : 1;

@@ -1,9 +1,12 @@
-// Prints the figure "RATIO resp_speedup": the wall time of the scalar resp over the 300 default
-// periods of a 20,000-sample history, divided by that of the response-spectrum path (what the
-// table runs) on the same inputs. Both are best times, so that the figure shows the code rather
-// than whatever else the machine is doing: the scalar sweep is timed period by period (a moment of
-// load spoils one short time, not the sweep), the path as a whole, tried until a time budget is
-// spent, as it needs both cores free at once.
+// Prints the figures "RATIO resp_speedup" and "RATIO resp_speedup_1core": the wall time of the
+// scalar resp over the 300 default periods of a 20,000-sample history, divided by that of the
+// response-spectrum path (what the table runs) on the same inputs, first free to use every core,
+// then confined to one. All are best times, so that the figures show the code rather than whatever
+// else the machine is doing: the scalar sweep is timed period by period (a moment of load spoils
+// one short time, not the sweep), the path as a whole, tried until a time budget is spent, as it
+// needs both cores free at once.
+#include <sched.h>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -55,20 +58,32 @@ int main() {
     }
     const double scalar_time = std::accumulate(scalar.begin(), scalar.end(), 0.0);
 
-    double path_time = 1e30;
-    const auto start = clock_type::now();
-    for (int run = 0; run < path_runs && (run < 10 || since(start) < path_budget); ++run) {
-        const auto t0 = clock_type::now();
-        const std::vector<resp_peaks> got = resp_spectrum(col.damp, col.dt, w, kug, col.ug.data());
-        path_time = std::min(path_time, since(t0));
-        if (!std::equal(got.begin(), got.end(), ref.begin(), ref.end(), same_bits)) {
-            std::fputs("resp_ratio: the response-spectrum path differs from resp\n", stderr);
-            return 1;
+    // Best time of the path, tried until the budget is spent; 0 when it differs from resp.
+    const auto path_time = [&] {
+        double best = 1e30;
+        const auto start = clock_type::now();
+        for (int run = 0; run < path_runs && (run < 10 || since(start) < path_budget); ++run) {
+            const auto t0 = clock_type::now();
+            const std::vector<resp_peaks> got = resp_spectrum(col.damp, col.dt, w, kug, col.ug.data());
+            best = std::min(best, since(t0));
+            if (!std::equal(got.begin(), got.end(), ref.begin(), ref.end(), same_bits)) return 0.0;
         }
+        return best;
+    };
+    const double both = path_time();
+    // Threads started from here on inherit the single core.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    const double single = sched_setaffinity(0, sizeof one, &one) == 0 ? path_time() : 0.0;
+    if (both == 0 || single == 0) {
+        std::fputs("resp_ratio: the response-spectrum path differs from resp, or one core could not be had\n", stderr);
+        return 1;
     }
 
-    std::fprintf(stderr, "resp_ratio: scalar %s ms, response-spectrum path %s ms\n", number(scalar_time * 1e3).c_str(),
-                 number(path_time * 1e3).c_str());
-    std::printf("RATIO resp_speedup %s\n", number(scalar_time / path_time).c_str());
+    std::fprintf(stderr, "resp_ratio: scalar %s ms, response-spectrum path %s ms, on one core %s ms\n",
+                 number(scalar_time * 1e3).c_str(), number(both * 1e3).c_str(), number(single * 1e3).c_str());
+    std::printf("RATIO resp_speedup %s\n", number(scalar_time / both).c_str());
+    std::printf("RATIO resp_speedup_1core %s\n", number(scalar_time / single).c_str());
     return 0;
 }

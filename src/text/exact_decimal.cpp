@@ -237,25 +237,24 @@ bool fast_e(char* out, double v, int w, int d) {
 
 // A single-precision value from 1E-11 to below 1E+7, the bulk of any table, in 64-bit integers
 // without a division: q = |v| * 10^(6 - x) rounded, seven digits. Anything else, and a decade
-// guessed wrong at its very edge, goes to the general form.
-char* put_e14_6(char* out, float v) {
+// guessed wrong at its very edge, is left to the general form (false).
+bool fast_e14_6(char* out, float v) {
     const auto bits = std::bit_cast<std::uint32_t>(v);
     const std::uint32_t be = bits >> 23 & 0xff;
-    if (be == 0 || be == 0xff) return put_e14_6_general(out, v);  // zero, subnormal, Inf, NaN
+    if (be == 0 || be == 0xff) return false;  // zero, subnormal, Inf, NaN
     const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
     const int e = static_cast<int>(be) - 150;  // |v| = m * 2^e, 2^(e+23) <= |v| < 2^(e+24)
     const int x0 = ((e + 23) * 78913) >> 18;
     const int x = x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
     const int k = 6 - x;
-    if (k < 0 || k >= static_cast<int>(pow5_64.size())) return put_e14_6_general(out, v);
+    if (k < 0 || k >= static_cast<int>(pow5_64.size())) return false;
     std::uint64_t n = 0;
     // |v| * 10^k = m * 5^k * 2^(e + k): m * 5^k fits 64 bits up to k = 17, and e + k is at most 0.
-    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || e + k > 0 || e + k < -63)
-        return put_e14_6_general(out, v);
+    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || e + k > 0 || e + k < -63) return false;
     const int sh = -(e + k);
     const std::uint64_t den = std::uint64_t{1} << sh;
     const std::uint64_t q = round_even(n >> sh, n & (den - 1), den);
-    if (q < 1000000 || q >= 10000000) return put_e14_6_general(out, v);
+    if (q < 1000000 || q >= 10000000) return false;
 
     const auto d = static_cast<std::uint32_t>(q);
     const std::uint32_t lead = d / 1000000, r = d - lead * 1000000;
@@ -271,6 +270,12 @@ char* put_e14_6(char* out, float v) {
     out[10] = 'E';
     out[11] = x < 0 ? '-' : '+';
     std::memcpy(out + 12, &digit_pairs[2 * ax], 2);
+    return true;
+}
+
+char* put_e14_6(char* out, float v) {
+    if (!fast_e14_6(out, v)) [[unlikely]]
+        put_e14_6_general(out, v);
     return out + 14;
 }
 

@@ -17,9 +17,12 @@ void fit_built(std::string& out, const char* buf, char* p, const char* end, int 
 bool put_special(std::string& out, double v, int w);
 
 // Fw.d appended to out, and 1PEw.d of a finite v written to out[0, w), from the exact binary value
-// in integer arithmetic; false for a value that arithmetic cannot hold (the *_printf forms take it).
+// in integer arithmetic; false, having written nothing, for a value that arithmetic cannot hold (the
+// *_printf forms take it).
 bool fast_f(std::string& out, double v, int w, int d);
 bool fast_e(char* out, double v, int w, int d);
+// put_e14_6's own path for the bulk of the table values; false, having written nothing, for the rest.
+bool fast_e14_6(char* out, float v);
 
 inline constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> t{};

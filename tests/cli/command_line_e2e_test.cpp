@@ -35,12 +35,15 @@ TEST(CommandLine, HelpWinsWhereverItStands) {
 }
 
 TEST(CommandLine, VersionIsTheProjectVersion) {
+    // The version as project() in the top CMakeLists.txt states it, not as the build passed it on.
+    std::smatch m;
+    const std::string cmake = e2e::read_file(fs::path(CSVCONV_SOURCE_DIR) / "CMakeLists.txt");
+    ASSERT_TRUE(std::regex_search(cmake, m, std::regex("project\\(csvconv VERSION ([0-9]+\\.[0-9]+\\.[0-9]+)")));
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"-qen", "--version"}}) {
         blockless a;
         e2e::run_result r = a.run(args, "case1.inp\nmodel.TP18\n");
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, "csvconv " CSVCONV_VERSION "\n");
-        EXPECT_TRUE(std::regex_match(r.out, std::regex("csvconv [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << r.out;
+        EXPECT_EQ(r.out, "csvconv " + m[1].str() + "\n");
         EXPECT_EQ(r.err, "");
         EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
     }

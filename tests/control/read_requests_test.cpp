@@ -308,19 +308,25 @@ protected:
     std::filesystem::path path_;
 };
 
-TEST_F(MalformedBlock, SecondTitleInTheLastBlock) {
-    std::string text = lines({"CONT", ints({1, 1, 0}), "OUTD", item(1, 0, 1, 1), "CONT", ints({1, 1, 0}), "TITLE",
-                              "a", "OUTD", item(1, 0, 1, 1), "TITLE", "b", "END"});
-    EXPECT_NE(read_requests(text, com_), 0);
-    EXPECT_EQ(list(),
-              "  **** ERROR NO. 1011 **** OUTPUT CTRL FILE ERROR ****\n"
-              "                    *** CONT =   2,  (OUTD or FPAC or ERES or FACT or TITLE) > 1  ***\n");
-}
-
-TEST_F(MalformedBlock, SecondOutdCard) {
-    std::string text = lines({"CONT", ints({1, 0, 0}), "OUTD", "CONT", ints({1, 0, 0}), "OUTD", "OUTD", "CONT"});
-    EXPECT_NE(read_requests(text, com_), 0);
-    EXPECT_NE(list().find("*** CONT =   2,  (OUTD or"), std::string::npos);
+// A second card of a kind in one block, here in the second block, is reported with that block's number.
+TEST_F(MalformedBlock, SecondCardOfAKindInABlock) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"TITLE in the last block", lines({"CONT", ints({1, 1, 0}), "OUTD", item(1, 0, 1, 1), "CONT", ints({1, 1, 0}),
+                                           "TITLE", "a", "OUTD", item(1, 0, 1, 1), "TITLE", "b", "END"})},
+        {"OUTD", lines({"CONT", ints({1, 0, 0}), "OUTD", "CONT", ints({1, 0, 0}), "OUTD", "OUTD", "CONT"})},
+    };
+    com_.lst.close_keep();
+    for (const auto& c : cases) {
+        ASSERT_EQ(com_.lst.open_write(path_.string()), 0);
+        EXPECT_NE(read_requests(c.text, com_), 0) << c.name;
+        EXPECT_EQ(list(),
+                  "  **** ERROR NO. 1011 **** OUTPUT CTRL FILE ERROR ****\n"
+                  "                    *** CONT =   2,  (OUTD or FPAC or ERES or FACT or TITLE) > 1  ***\n")
+            << c.name;
+    }
 }
 
 struct missing_outd_case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,29 @@ const char* const frame =
     "              , NMDL=     FEM, NMDL=   RIGHT,\n"
     "\n";
 
-// The step's peaks agree with an exact solution of the oscillator to 12 digits.
+// The largest absolute acceleration, at the sample times, of an oscillator of period `period` and
+// damping h under the first column (0 at t = 0, 1 from 0.01 s on, linear between), by fourth-order
+// Runge-Kutta steps a thousand times finer than the samples.
+double step_peak(double period, double h) {
+    const double w = 2 * M_PI / period, dt = 0.01, step = dt / 1000;
+    const auto accel = [&](double t, double x, double v) { return -std::min(t / dt, 1.0) - 2 * h * w * v - w * w * x; };
+    double x = 0, v = 0, peak = 0;
+    for (int k = 0; k < 1000; ++k) {
+        for (int i = 0; i < 1000; ++i) {
+            const double t = (k * 1000 + i) * step;
+            const double k1x = v, k1v = accel(t, x, v);
+            const double k2x = v + step / 2 * k1v, k2v = accel(t + step / 2, x + step / 2 * k1x, k2x);
+            const double k3x = v + step / 2 * k2v, k3v = accel(t + step / 2, x + step / 2 * k2x, k3x);
+            const double k4x = v + step * k3v, k4v = accel(t + step, x + step * k3x, k4x);
+            x += step / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += step / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+        }
+        peak = std::max(peak, std::fabs(2 * h * w * v + w * w * x));
+    }
+    return peak;
+}
+
+// The step's peaks are those of the oscillator solved independently above, to the table's 7 digits.
 TEST(SpectralFollowup, WritesBothTablesOfAnAccelerationRequest) {
     small_request q(1, 3, 1);
     EXPECT_EQ(spectral_followup(q.com, 1, q.g), 0);
@@ -62,6 +85,8 @@ TEST(SpectralFollowup, WritesBothTablesOfAnAccelerationRequest) {
                             "      (T)     ,   (L/T**2)   ,   (L/T**2)   ,\n"
                             "      1.000000,  1.858615E+00,  0.000000E+00,\n"
                             "      2.000000,  1.858642E+00,  0.000000E+00,\n");
+    EXPECT_NEAR(1.858615, step_peak(1.0, 0.05), 6e-7);
+    EXPECT_NEAR(1.858642, step_peak(2.0, 0.05), 6e-7);
     const std::string fpac = q.fpac();
     const std::string head = std::string("AUTOCORRELATION --- ACCELERATION, IOUT=NC1=  1\n") + frame +
                              "   LAG TIME   ,   AUTOR-X    ,   AUTOR-Y    ,\n"

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const browser = "/usr/bin/chromium";
+// The browser CI installs, wherever PATH has it (a snap on some systems).
+const std::string browser = e2e::on_path("chromium");
 
 struct picture {
     int width = 0, height = 0;
@@ -89,7 +90,7 @@ int drawn_height(const picture& pic) {
 }
 
 TEST(ReportBrowser, EveryChartOfTheExampleIsDrawn) {
-    if (!fs::exists(browser)) GTEST_SKIP() << "no " << browser;
+    if (browser.empty()) GTEST_SKIP() << "no chromium on PATH";
 #ifndef CSVCONV_HAVE_PNG
     GTEST_SKIP() << "built without libpng";
 #endif

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "e2e/analysis_fixture.h"
+#include "e2e/read_only_folder.h"
 #include "e2e/report_fixture.h"
 
 namespace {
@@ -179,6 +180,7 @@ TEST(ReportE2e, MissingListFile) {
 }
 
 TEST(ReportE2e, PageThatCannotBeWritten) {
+    if (e2e::ran_without_override()) return;
     converted_run run = storeys();
     ASSERT_EQ(run.convert().status, 0);
     // In its place a folder: the page cannot be put there, and no half page or temporary file stays.
@@ -196,14 +198,12 @@ TEST(ReportE2e, PageThatCannotBeWritten) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(run.file("case1_report.html"), "an earlier page");
     EXPECT_EQ(e2e::files_of(run.dir.path()).size(), before.size() + 1);
-    if (::geteuid() != 0) {  // root writes into any folder
-        fs::remove(run.dir / "case1_report.html");
-        fs::permissions(run.dir.path(), fs::perms::owner_write, fs::perm_options::remove);
-        r = run.report();
-        fs::permissions(run.dir.path(), fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_FALSE(fs::exists(run.dir / "case1_report.html"));
-    }
+    fs::remove(run.dir / "case1_report.html");
+    fs::permissions(run.dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    r = run.report();
+    fs::permissions(run.dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(run.dir / "case1_report.html"));
 }
 
 TEST(ReportE2e, DamagedTableIsANoteAndTheOthersStay) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,19 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The first executable file `name` in a folder of PATH, or "" when there is none.
+inline std::string on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::filesystem::path p = std::filesystem::path(rest.substr(0, colon)) / name;
+        if (!p.parent_path().empty() && ::access(p.c_str(), X_OK) == 0) return p.string();
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return "";
+}
 
 // Runs `bin` with `args` in folder `dir`, feeding `stdin_text` as its console input; standard output
 // goes to `stdout_to` when given (then `out` stays empty).

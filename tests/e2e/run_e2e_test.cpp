@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "e2e/analysis_fixture.h"
 #include "e2e/console_texts.h"
+#include "e2e/read_only_folder.h"
 #include "e2e/run_binary.h"
 
 namespace {
@@ -41,47 +41,52 @@ TEST(RunE2E, OptionErrors) {
     EXPECT_EQ(r.out, " ***  OPTION ERROR -> flag=K4 ***\n" + usage + banner + prompt1 + prompt2 + closing("TESK"));
 }
 
-TEST(RunE2E, EndOfInputAtTheSecondPrompt) {
-    analysis a;
-    e2e::run_result r = a.run({}, "case1.inp\n");
-    EXPECT_EQ(r.status, 1);
-    // The result box is built from the first answer: case1.TP18 ... do not exist.
-    EXPECT_EQ(r.out, banner + prompt1 + prompt2 + result_box);
-    EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
-}
-
-TEST(RunE2E, MissingFilesBoxesTheRunGoesOn) {
-    analysis a;
-    e2e::run_result r = a.run({"-vorle"}, "  'nofile.inp'  \n\n   \nmodel.TP18\n");
-    // The dialogue goes on past both boxes; the control reader then reports the missing file.
-    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2 + result_box);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(e2e::read_file(a.dir / "nofile.lst"),
-              "  **** ERROR NO. 1004 **** OUTPUT CTRL FILE OPEN ERROR ****\n" + std::string(20, ' ') +
-                  "*** FILE NAME = nofile.inp  IOSTAT =     2 ***\n");
-}
-
-TEST(RunE2E, ListFileFolderMissing) {
-    analysis a;
-    e2e::run_result r = a.run({}, "'nofolder/case1.inp'\nmodel.TP18\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, banner + prompt1 + input_box + prompt2);
-    EXPECT_EQ(r.err, "  **** ERROR NO. 1001 **** LIST FILE OPEN ERROR ****\n"
-                     "                    *** FILE NAME = nofolder/case1.lst  IOSTAT =     2 ***\n");
-}
-
-TEST(RunE2E, ResultFileThatIsAFolder) {
-    analysis a;
-    fs::remove(a.dir / "model.TP18");
-    fs::create_directory(a.dir / "model.TP18");
-    e2e::write_file(a.dir / "case1.lst", "earlier report\n");
-    e2e::run_result r = a.run({}, "case1.inp\nmodel.TP18\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, banner + prompt1 + prompt2);
-    EXPECT_EQ(r.err, "csvconv: error 1002 (TP18 FILE OPEN ERROR), its reason at the end of case1.lst\n");
-    EXPECT_EQ(e2e::read_file(a.dir / "case1.lst"),
-              "  **** ERROR NO. 1002 **** TP18 FILE OPEN ERROR ****\n"
-              "                    *** FILE NAME = model.TP18  IOSTAT =    21 ***\n");
+// Runs that stop (status 1) at the dialogue or at a file that cannot be opened: the console, and the
+// list file's text or none.
+TEST(RunE2E, RunsThatStop) {
+    const std::string file_name = "                    *** FILE NAME = ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string answers;
+        bool result_is_folder;  // model.TP18 a folder, case1.lst an earlier report
+        std::string out, err;
+        const char* list;  // the list file, nullptr when there is none
+        std::string list_text;
+    } cases[] = {
+        // The result box is built from the first answer: case1.TP18 ... do not exist.
+        {"end of input at the second prompt", {}, "case1.inp\n", false, banner + prompt1 + prompt2 + result_box, "",
+         nullptr, ""},
+        // The dialogue goes on past both boxes; the control reader then reports the missing file.
+        {"missing files", {"-vorle"}, "  'nofile.inp'  \n\n   \nmodel.TP18\n", false,
+         banner + prompt1 + input_box + prompt2 + result_box,
+         "csvconv: error 1004 (OUTPUT CTRL FILE OPEN ERROR), its reason at the end of nofile.lst\n", "nofile.lst",
+         "  **** ERROR NO. 1004 **** OUTPUT CTRL FILE OPEN ERROR ****\n" + file_name + "nofile.inp  IOSTAT =     2 ***\n"},
+        {"list file's folder missing", {}, "'nofolder/case1.inp'\nmodel.TP18\n", false,
+         banner + prompt1 + input_box + prompt2,
+         "  **** ERROR NO. 1001 **** LIST FILE OPEN ERROR ****\n" + file_name + "nofolder/case1.lst  IOSTAT =     2 ***\n",
+         nullptr, ""},
+        {"result file that is a folder", {}, "case1.inp\nmodel.TP18\n", true, banner + prompt1 + prompt2,
+         "csvconv: error 1002 (TP18 FILE OPEN ERROR), its reason at the end of case1.lst\n", "case1.lst",
+         "  **** ERROR NO. 1002 **** TP18 FILE OPEN ERROR ****\n" + file_name + "model.TP18  IOSTAT =    21 ***\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analysis a;
+        if (c.result_is_folder) {
+            fs::remove(a.dir / "model.TP18");
+            fs::create_directory(a.dir / "model.TP18");
+            e2e::write_file(a.dir / "case1.lst", "earlier report\n");
+        }
+        const e2e::run_result r = a.run(c.args, c.answers);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        if (c.list != nullptr)
+            EXPECT_EQ(e2e::read_file(a.dir / c.list), c.list_text);
+        else
+            EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
+    }
 }
 
 // A run stopped by a numbered error says so on standard error, once, naming the list file that holds
@@ -121,7 +126,7 @@ TEST(RunE2E, FailedRunPointsToItsListFile) {
 }
 
 TEST(RunE2E, EarlierOutputThatCannotBeRemoved) {
-    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    if (e2e::ran_without_override()) return;
     analysis a;
     e2e::write_file(a.dir / "case1.lst", "");
     e2e::write_file(a.dir / "case1_001.csv", "old");

@@ -104,7 +104,7 @@ TEST(WriteFailure, TableCutShortIsNoSuccess) {
     constexpr int limit_kib = 16;
     e2e::run_result whole = a.run();
     ASSERT_EQ(whole.status, 0);
-    if (fs::file_size(a.dir / "case1_001.csv") <= limit_kib * 1024u) GTEST_SKIP() << "the table fits the limit";
+    ASSERT_GT(fs::file_size(a.dir / "case1_001.csv"), limit_kib * 1024u) << "the table must exceed the limit";
     ASSERT_LT(fs::file_size(a.dir / "case1.lst"), limit_kib * 1024u);
 
     e2e::run_result r = a.run_limited(limit_kib);

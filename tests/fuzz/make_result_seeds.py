@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed result files of the result_search fuzz target: small files of each layout
 whose data sets match the items of its fixed request table, and a few broken ones."""
+import math
 import os
 import struct
 import sys
@@ -31,12 +32,13 @@ def data_set(name, nc, dp, arrays, dmp=0.0, long_form=False, dt=0.01):
     return out + b''.join(frame(values(a)) for a in arrays)
 
 
-def result_file(dp, long_form=False):
+def result_file(dp, long_form=False, history=None, dt=0.01):
     w = [0.0, 1.5, -2.25, 0.5]
     f = [0.5, 1.0, 2.0, 4.0]
+    h = history or w
     out = frame(b'MAXR' + bytes(28)) + frame(bytes(4))
-    out += data_set('WAVE', (1, 1, 0, 1, 101, 0), dp, [w], long_form=long_form)
-    out += data_set('WAVE', (1, 2, 0, 1, 102, 0), dp, [w[::-1]], long_form=long_form)
+    out += data_set('WAVE', (1, 1, 0, 1, 101, 0), dp, [h], long_form=long_form, dt=dt)
+    out += data_set('WAVE', (1, 2, 0, 1, 102, 0), dp, [h[::-1]], long_form=long_form, dt=dt)
     out += data_set('SPEC', (11, 1, 0, 1, 101, 0), dp, [f, w], dmp=0.05)
     freq_first = [] if dp else [f]
     out += data_set('FOUR', (21, 1, 0, 1, 101, 0), dp, freq_first + [w, f])
@@ -60,6 +62,10 @@ def main(folder):
         'huge_size': frame(header('WAVE', (1, 1, 0, 1, 101, 0), 0.0, True)) +
                      frame(size(0x7fffffff, 0.01, True)) + frame(values([1.0, 2.0])),
         'empty': b'',
+        # Histories long enough for the two-thread paths (response spectra of the 20 periods, rows
+        # of the table) and sampled finely enough that the 0.2 Hz smoothing band fits the spectrum.
+        'long_history': result_file(True, history=[math.sin(0.05 * i) * math.exp(-i / 20000) for i in range(50001)],
+                                    dt=0.002),
     }
     for name, data in seeds.items():
         with open(os.path.join(folder, name), 'wb') as out:

@@ -23,8 +23,6 @@ TEST_P(AxisTicks, RoundRangeAndTickTexts) {
     const chart_axis a = make_axis(c.lo, c.hi, c.log, c.max_ticks);
     EXPECT_EQ(a.tick_texts, c.texts);
     ASSERT_EQ(a.ticks.size(), a.tick_texts.size());
-    EXPECT_LE(a.lo, c.lo == c.hi ? a.lo : c.lo);
-    EXPECT_GE(a.hi, c.lo == c.hi ? a.hi : c.hi);
     if (c.log) {  // spans the values as they are, its ticks inside
         EXPECT_DOUBLE_EQ(a.lo, c.lo);
         EXPECT_DOUBLE_EQ(a.hi, c.hi);
@@ -32,6 +30,11 @@ TEST_P(AxisTicks, RoundRangeAndTickTexts) {
         EXPECT_LE(a.ticks.back(), a.hi * (1 + 1e-9));
         return;
     }
+    EXPECT_LE(a.lo, c.lo);
+    EXPECT_GE(a.hi, c.hi);
+    // A single value is widened around it.
+    if (c.lo == c.hi) EXPECT_LT(a.lo, c.lo);
+    if (c.lo == c.hi) EXPECT_GT(a.hi, c.hi);
     EXPECT_DOUBLE_EQ(a.ticks.front(), a.lo);
     EXPECT_NEAR(a.ticks.back(), a.hi, 1e-9 * std::fabs(a.hi));
 }
@@ -62,14 +65,25 @@ TEST(AxisTest, FractionAlongTheAxis) {
     EXPECT_DOUBLE_EQ(axis_fraction(log, 10), 1);
 }
 
+// No value at all draws the axis of a lone 0, or when logarithmic of a lone 1 (from half to twice
+// it); a range too wide to round to a step keeps its ends as its only ticks.
 TEST(AxisTest, NoRangeToDrawStillGivesAnAxis) {
-    for (bool log : {false, true}) {
-        const chart_axis a = make_axis(HUGE_VAL, -HUGE_VAL, log, 6);  // no value at all
-        EXPECT_LT(a.lo, a.hi);
-        EXPECT_FALSE(a.ticks.empty());
+    const struct {
+        double lo, hi;
+        bool log;
+        std::vector<std::string> texts;
+        double drawn_lo, drawn_hi;
+    } cases[] = {
+        {HUGE_VAL, -HUGE_VAL, false, {"-1.0", "-0.5", "0.0", "0.5", "1.0"}, -1, 1},
+        {HUGE_VAL, -HUGE_VAL, true, {"0.5", "0.6", "0.7", "0.8", "0.9", "1", "2"}, 0.5, 2},
+        {-1.7e308, 1.7e308, false, {"-1.70+308", "1.70+308"}, -1.7e308, 1.7e308},
+    };
+    for (const auto& c : cases) {
+        const chart_axis a = make_axis(c.lo, c.hi, c.log, 6);
+        EXPECT_EQ(a.tick_texts, c.texts) << c.lo << (c.log ? " log" : "");
+        EXPECT_DOUBLE_EQ(a.lo, c.drawn_lo);
+        EXPECT_DOUBLE_EQ(a.hi, c.drawn_hi);
     }
-    const chart_axis wide = make_axis(-1.7e308, 1.7e308, false, 6);
-    EXPECT_FALSE(wide.ticks.empty());
 }
 
 }  // namespace

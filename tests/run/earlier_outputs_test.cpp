@@ -2,11 +2,11 @@
 // itself); either way it must leave the folder, the return code and the list file exactly as
 // probing all 10,989 names does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <random>
 
+#include "e2e/read_only_folder.h"
 #include "e2e/run_binary.h"
 #include "run/earlier_outputs.h"
 #include "run/removal_probe.h"
@@ -77,13 +77,13 @@ std::string near_miss(std::mt19937& rng, const std::string& base) {
     return misses[rng() % std::size(misses)];
 }
 
-std::vector<entry> random_layout(std::mt19937& rng, const std::string& base, bool root) {
+std::vector<entry> random_layout(std::mt19937& rng, const std::string& base) {
     std::vector<entry> v;
     const int count = static_cast<int>(rng() % 50);
     for (int i = 0; i < count; ++i) {
         const std::string name = rng() % 2 ? output_name(rng, base) : near_miss(rng, base);
         const unsigned r = rng() % 10;
-        v.push_back({name, r == 0 ? kind::folder : r == 1 && !root ? kind::unreadable : kind::file});
+        v.push_back({name, r == 0 ? kind::folder : r == 1 ? kind::unreadable : kind::file});
     }
     return v;
 }
@@ -136,26 +136,24 @@ outcome run(const fs::path& work, const scenario& s, const std::vector<entry>& e
 }
 
 TEST(EarlierOutputs, RemovesWhatProbingRemoves) {
-    const bool root = ::geteuid() == 0;
+    if (e2e::ran_without_override()) return;
     const fs::perms rwx = fs::perms::owner_all;
-    std::vector<scenario> scenarios = {
+    const scenario scenarios[] = {
         {"", "case1", true, rwx},            // absolute stem
         {"", "case1", false, rwx},           // stem without a folder part: the working folder
         {"run.d", "run.d/case1", false, rwx},
         {"run.d", "run.d/", false, rwx},     // empty last part: names start with "_"
-    };
-    if (!root) {
         // Nothing can be deleted: the first earlier output in removal order stops the run.
-        scenarios.push_back({"run.d", "run.d/case1", false, fs::perms::owner_read | fs::perms::owner_exec});
+        {"run.d", "run.d/case1", false, fs::perms::owner_read | fs::perms::owner_exec},
         // The folder cannot be read, but its files can still be opened and deleted by name.
-        scenarios.push_back({"run.d", "run.d/case1", false, fs::perms::owner_write | fs::perms::owner_exec});
-    }
+        {"run.d", "run.d/case1", false, fs::perms::owner_write | fs::perms::owner_exec},
+    };
     e2e::temp_dir dir;
     std::mt19937 rng(1234);
     for (const scenario& s : scenarios) {
         const std::string base = s.stem.substr(s.stem.rfind('/') + 1);
         for (int layout = 0; layout < 4; ++layout) {
-            const std::vector<entry> entries = random_layout(rng, base, root);
+            const std::vector<entry> entries = random_layout(rng, base);
             std::string names;
             for (const entry& e : entries) names += " " + e.name + (e.k == kind::folder ? "/" : "");
             SCOPED_TRACE("stem " + s.stem + ", entries" + names);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,24 @@ TEST(FpacTable, DefaultBandSmooths) {
     EXPECT_EQ(smooth.lst(), "");
     ASSERT_EQ(s.size(), 11u + 1025u);
     ASSERT_EQ(r.size(), s.size());
-    EXPECT_NE(s[100], r[100]);
+    // Without a band the table holds Fourier amplitudes a, whose power goes as a^2 (doubled inside the
+    // range). A 0.4 Hz window over rows 1 / (2048 * 0.01 s) = 0.049 Hz apart takes most of the
+    // row-to-row jitter away: measured against each spectrum's own total, it is cut tenfold at least.
+    double power_s = 0, power_r = 0, jitter_s = 0, jitter_r = 0;
+    const auto raw_power = [&](std::size_t i) {
+        const double a = std::stod(r[i].substr(15, 14));
+        return (i == 11 || i + 1 == r.size() ? 1 : 2) * a * a;
+    };
+    for (std::size_t i = 11; i < s.size(); ++i) {
+        const double vs = std::stod(s[i].substr(15, 14)), vr = raw_power(i);
+        power_s += vs;
+        power_r += vr;
+        if (i > 11) {
+            jitter_s += std::pow(vs - std::stod(s[i - 1].substr(15, 14)), 2);
+            jitter_r += std::pow(vr - raw_power(i - 1), 2);
+        }
+    }
+    EXPECT_LT(jitter_s / (power_s * power_s), 0.1 * jitter_r / (power_r * power_r));
 }
 
 TEST(FpacTable, FrequencyAxis) {

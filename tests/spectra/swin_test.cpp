@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -8,17 +9,23 @@
 
 namespace {
 
+// The weights sample the Parzen spectral window W(f) = 3U/4 * (sin(pi U f / 2) / (pi U f / 2))^4 at
+// f = l df, times df, where U = 280 / (151 B) gives the window the bandwidth B; the weights run
+// out past the window's first zero, f = 2 / U.
 TEST(Swin, ParzenWeights) {
     const float df = 1.0f / static_cast<float>(2048 * 0.01);
     EXPECT_EQ(df, 0.048828125f);
-    const float dif = parzen_dif(df, 0.4);
-    EXPECT_NEAR(dif, 0.226356, 1e-6);
-    ASSERT_EQ(parzen_lmax(dif), 9);
+    const double band = 0.4, u = 280.0 / (151.0 * band);
+    const float dif = parzen_dif(df, band);
+    EXPECT_NEAR(dif, u * df, 1e-6);
+    ASSERT_EQ(parzen_lmax(dif), static_cast<int>(2 / (u * df)) + 1);
     const std::vector<float> w = parzen_weights(dif, 9);
-    const double want[] = {0.169767,   0.155989,   0.120473,    0.0770806,   0.0396942,
-                           0.0155899,  0.00419633, 0.000601849, 0.0000190533};
     ASSERT_EQ(w.size(), 9u);
-    for (int i = 0; i < 9; ++i) EXPECT_NEAR(w[i] / want[i], 1.0, 2e-5) << i + 1;
+    for (int l = 0; l < 9; ++l) {
+        const double t = M_PI * u * l * df / 2;
+        const double want = df * 0.75 * u * (l == 0 ? 1 : std::pow(std::sin(t) / t, 4));
+        EXPECT_NEAR(w[l] / want, 1.0, 2e-5) << l + 1;
+    }
 }
 
 struct swin_run {

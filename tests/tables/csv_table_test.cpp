@@ -209,16 +209,28 @@ TEST(CsvTable, ReadsTheTablesOfARun) {
     } tables[] = {{"case1_001.csv", 256, "TIME"}, {"case1_001_fpac1.csv", 129, "FREQUENCY"}, {"case1_001_eres1.csv", 20, "PERIOD"}};
     for (const auto& f : tables) {
         SCOPED_TRACE(f.file);
-        const csv_table t = read_csv_table(e2e::read_file(d / f.file));
+        const std::string text = e2e::read_file(d / f.file);
+        const csv_table t = read_csv_table(text);
         EXPECT_EQ(t.note, "");
         EXPECT_EQ(t.axis_label, f.axis);
         EXPECT_EQ(t.title_line, "TITLE:STOREY ACCELERATIONS");
         EXPECT_EQ(t.abscissa.size(), f.rows);
         ASSERT_EQ(t.series.size(), 3u);
-        for (const table_series& s : t.series) {
-            EXPECT_EQ(s.values.size(), f.rows);
-            EXPECT_FALSE(s.peak_text.empty());
-            EXPECT_FALSE(s.peak_at_text.empty());
+        // The rows are the file's last lines, 15 characters a cell: the first largest |value| of each
+        // column is its peak.
+        const std::vector<std::string> lines = e2e::lines_of(text);
+        ASSERT_GE(lines.size(), f.rows);
+        const std::vector<std::string> rows(lines.end() - static_cast<std::ptrdiff_t>(f.rows), lines.end());
+        const auto cell = [&](std::size_t r, std::size_t c) { return rows[r].substr(15 * c, 14); };
+        for (std::size_t j = 0; j < t.series.size(); ++j) {
+            const table_series& s = t.series[j];
+            ASSERT_EQ(s.values.size(), f.rows);
+            std::size_t peak = 0;
+            for (std::size_t r = 0; r < f.rows; ++r)
+                if (std::fabs(std::stod(cell(r, j + 1))) > std::fabs(std::stod(cell(peak, j + 1)))) peak = r;
+            EXPECT_EQ(s.peak_row, peak) << j;
+            EXPECT_EQ(s.peak_text, trimmed(cell(peak, j + 1))) << j;
+            EXPECT_EQ(s.peak_at_text, trimmed(cell(peak, 0))) << j;
         }
     }
 }

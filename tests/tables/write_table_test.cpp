@@ -220,48 +220,34 @@ TEST(WriteTable, TitlesLabelsUnitsAndColumnTexts) {
     }
 }
 
-TEST(WriteTable, NumberWidthFollowsTheLargestMagnitude) {
-    struct width_case {
+// The identification rows of one-row tables: the numbers' width follows the largest magnitude of the
+// row, the second number carries the side of the model (L, R), and input and base motion or force
+// (kinds 4, 9, 10) have no second-number row, so the direction row moves up.
+TEST(WriteTable, IdentificationRows) {
+    const struct {
+        int iout;
         std::vector<column> cols;
-        const char* nond_row;
+        std::size_t row;
+        const char* want;
+    } cases[] = {
+        {1, {{0, 0, 1, 1}, {0, 0, 2, 1}}, 4, "              , NOND=0, NOND=0,"},
+        {1, {{99999000, 0, 1, 1}}, 4, "              , NOND= 99999000,"},
+        {1, {{-5000, 0, 1, 1}, {12, 3, 1, 1}}, 4, "              , NOND=-5000, NOND=   12,"},
+        {1, {{7, -120, 1, 1}}, 4, "              , NOND=   7,"},
+        {1, {{100000000, 0, 1, 1}}, 4, "              , NOND= 100000000,"},
+        {1, {{2147483647, 0, 1, 1}}, 4, "              , NOND= 2147483647,"},
+        {1, {{1, 7, 1, 14}, {2, 7, 1, 15}, {3, -4, 1, 1}}, 5, "              , NONB=7L, NONB=7R, NONB=-4,"},
+        {4, {{1, 7, 1, 1}}, 5, "              , DIR.=X,"},
+        {9, {{1, 7, 1, 1}}, 5, "              , DIR.=X,"},
+        {10, {{1, 7, 1, 1}}, 5, "              , DIR.=X,"},
     };
-    const width_case cases[] = {
-        {{{0, 0, 1, 1}, {0, 0, 2, 1}}, "              , NOND=0, NOND=0,"},
-        {{{99999000, 0, 1, 1}}, "              , NOND= 99999000,"},
-        {{{-5000, 0, 1, 1}, {12, 3, 1, 1}}, "              , NOND=-5000, NOND=   12,"},
-        {{{7, -120, 1, 1}}, "              , NOND=   7,"},
-        {{{100000000, 0, 1, 1}}, "              , NOND= 100000000,"},
-        {{{2147483647, 0, 1, 1}}, "              , NOND= 2147483647,"},
-    };
-    for (const width_case& c : cases) {
-        table_run t("K4", "WAVE", 1);
+    for (const auto& c : cases) {
+        table_run t("K4", "WAVE", c.iout);
         for (const column& col : c.cols) t.add(col, {0.0f});
         t.g.nsize2 = 1;
-        auto lines = t.lines();
-        ASSERT_GT(lines.size(), 4u);
-        EXPECT_EQ(lines[4], c.nond_row);
-    }
-}
-
-TEST(WriteTable, SecondNumberCarriesTheSideOfTheModel) {
-    table_run t("K4", "WAVE", 1);
-    t.add({1, 7, 1, 14}, {0.0f});
-    t.add({2, 7, 1, 15}, {0.0f});
-    t.add({3, -4, 1, 1}, {0.0f});
-    t.g.nsize2 = 1;
-    auto lines = t.lines();
-    ASSERT_GT(lines.size(), 5u);
-    EXPECT_EQ(lines[5], "              , NONB=7L, NONB=7R, NONB=-4,");
-}
-
-TEST(WriteTable, NoSecondNumberRowForInputAndBaseMotionOrForce) {
-    for (int iout : {4, 9, 10}) {
-        table_run t("K4", "WAVE", iout);
-        t.add({1, 7, 1, 1}, {0.0f});
-        t.g.nsize2 = 1;
-        auto lines = t.lines();
-        ASSERT_GT(lines.size(), 5u);
-        EXPECT_EQ(lines[5], "              , DIR.=X,") << iout;
+        const auto lines = t.lines();
+        ASSERT_GT(lines.size(), c.row);
+        EXPECT_EQ(lines[c.row], c.want) << "kind " << c.iout;
     }
 }
 

@@ -1,7 +1,10 @@
-// The integer-arithmetic fields must print exactly what the C library's conversion prints.
+// The integer-arithmetic fields must print the exact decimal value rounded to nearest, ties to even,
+// as the C library's conversion does; the reference here is std::to_chars, which shares no code with
+// the fields or with their C-library fallback.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "text/exact_decimal.h"
 #include "text/fields.h"
 
 namespace {
@@ -24,27 +28,56 @@ struct shape {
 const shape shapes[] = {{'E', 14, 6}, {'E', 16, 7}, {'F', 14, 5}, {'F', 14, 6}, {'F', 8, 4},
                         {'F', 8, 3},  {'F', 5, 3},  {'F', 4, 2},  {'F', 3, 1},  {'F', 4, 1}};
 
+// w asterisks when t is longer than w, else t right-justified.
+std::string fitted(const std::string& t, int w) {
+    const auto uw = static_cast<std::size_t>(w);
+    return t.size() > uw ? std::string(uw, '*') : std::string(uw - t.size(), ' ') + t;
+}
+
+// The field of v built from std::to_chars: Fw.d sheds the zero before the point when only that makes
+// it fit; 1PEw.d writes E+dd, or +ddd from exponent 100 on.
+std::string reference(shape s, double v) {
+    if (std::isnan(v)) return fitted("NaN", s.w);
+    if (std::isinf(v)) return fitted(v > 0 ? "Infinity" : "-Infinity", s.w);
+    char buf[400];
+    const auto form = s.kind == 'F' ? std::chars_format::fixed : std::chars_format::scientific;
+    std::string t(buf, std::to_chars(buf, buf + sizeof buf, v, form, s.d).ptr);
+    if (s.kind == 'F') {
+        const std::size_t z = t[0] == '-' ? 1 : 0;
+        if (static_cast<int>(t.size()) == s.w + 1 && t.compare(z, 2, "0.") == 0) t.erase(z, 1);
+        return fitted(t, s.w);
+    }
+    const std::size_t e = t.find('e');
+    const int x = std::stoi(t.substr(e + 1));
+    const int ax = x < 0 ? -x : x;
+    std::string exponent = std::to_string(ax);
+    exponent.insert(0, ax <= 99 ? 2 - exponent.size() : 0, '0');
+    t.replace(e, std::string::npos, std::string(ax <= 99 ? "E" : "") + (x < 0 ? '-' : '+') + exponent);
+    return fitted(t, s.w);
+}
+
+// The field writer, its fast path where it takes it, and its C-library fallback, each against the reference.
 class agreement {
 public:
     explicit agreement(shape s) : s_(s) {}
 
     void check(double v) {
-        got_.clear();
-        want_.clear();
+        const std::string want = reference(s_, v);
+        std::string got, fast, slow;
+        bool took_fast = false;
         if (s_.kind == 'F') {
-            txt::put_f(got_, v, s_.w, s_.d);
-            txt::put_f_printf(want_, v, s_.w, s_.d);
+            txt::put_f(got, v, s_.w, s_.d);
+            took_fast = std::isfinite(v) && txt::fast_f(fast, v, s_.w, s_.d);
+            txt::put_f_printf(slow, v, s_.w, s_.d);
         } else {
-            txt::put_e(got_, v, s_.w, s_.d);
-            txt::put_e_printf(want_, v, s_.w, s_.d);
+            txt::put_e(got, v, s_.w, s_.d);
+            fast.assign(static_cast<std::size_t>(s_.w), '#');
+            took_fast = txt::fast_e(fast.data(), v, s_.w, s_.d);
+            txt::put_e_printf(slow, v, s_.w, s_.d);
         }
-        if (got_ != want_ && ++failures_ <= 10) {
-            char hex[32];
-            std::snprintf(hex, sizeof hex, "%016llx",
-                          static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
-            ADD_FAILURE() << s_.kind << s_.w << '.' << s_.d << " of " << hex << " (" << v << "): \"" << got_
-                          << "\" instead of \"" << want_ << '"';
-        }
+        fail_unless(got == want, "", got, want, v);
+        fail_unless(!took_fast || fast == want, " (fast path)", fast, want, v);
+        fail_unless(slow == want, " (C library)", slow, want, v);
     }
     // v and its two neighbours on each side.
     void check_around(double v) {
@@ -59,8 +92,15 @@ public:
     }
 
 private:
+    void fail_unless(bool ok, const char* path, const std::string& got, const std::string& want, double v) {
+        if (ok || ++failures_ > 10) return;
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
+        ADD_FAILURE() << s_.kind << s_.w << '.' << s_.d << path << " of " << hex << " (" << v << "): \"" << got
+                      << "\" instead of \"" << want << '"';
+    }
+
     shape s_;
-    std::string got_, want_;
     int failures_ = 0;
 };
 
@@ -166,18 +206,45 @@ TEST(FieldsAgreement, SinglePrecisionValuesInPlace) {
         SCOPED_TRACE(testing::Message() << "E" << w << ".6");
         int failures = 0;
         for (const float f : values) {
-            std::string want;
-            txt::put_e_printf(want, f, w, 6);
+            const std::string want = reference({'E', w, 6}, f);
             std::string got(static_cast<std::size_t>(w) + 1, '#');
             const char* end = txt::put_e(got.data(), f, w, 6);
             if ((got != want + "#" || end != got.data() + w) && ++failures <= 10)
                 ADD_FAILURE() << f << ": \"" << got << "\" instead of \"" << want << "#\"";
-            // The table cell's own compiled form.
+            // The table cell's own compiled form, and its fast path where it takes it.
             if (w == 14) {
-                std::string cell(15, '#');
+                std::string cell(15, '#'), fast(15, '#');
                 if ((txt::put_e14_6(cell.data(), f) != cell.data() + 14 || cell != want + "#") && ++failures <= 10)
                     ADD_FAILURE() << f << ": put_e14_6 gave \"" << cell << "\"";
+                if (txt::fast_e14_6(fast.data(), f) && fast != want + "#" && ++failures <= 10)
+                    ADD_FAILURE() << f << ": the fast path of put_e14_6 gave \"" << fast << "\"";
             }
+        }
+    }
+}
+
+// Ordinary values must take the fast paths: were they always declined, the fallback would hide it.
+TEST(FieldsAgreement, OrdinaryValuesTakeTheFastPath) {
+    std::mt19937_64 rng(20240613);
+    std::uniform_real_distribution<double> exp10_of(-10, 6.9);
+    for (int i = 0; i < 20000; ++i) {
+        const float v = static_cast<float>(std::pow(10.0, exp10_of(rng)) * (i % 2 ? -1 : 1));
+        std::string cell(14, '#');
+        ASSERT_TRUE(txt::fast_e14_6(cell.data(), v)) << v;
+        ASSERT_EQ(cell, reference({'E', 14, 6}, v)) << v;
+        for (const shape s : shapes) {
+            // F fields hold values below 10, as the axis and setting columns do.
+            const double x = s.kind == 'E' ? v : std::fmod(static_cast<double>(v), 10.0);
+            std::string field;
+            bool took = false;
+            if (s.kind == 'E') {
+                field.assign(static_cast<std::size_t>(s.w), '#');
+                took = txt::fast_e(field.data(), x, s.w, s.d);
+            } else {
+                took = txt::fast_f(field, x, s.w, s.d);
+            }
+            ASSERT_TRUE(took) << s.kind << s.w << '.' << s.d << " of " << x;
+            ASSERT_EQ(field, reference(s, x)) << s.kind << s.w << '.' << s.d;
         }
     }
 }
