@@ -17,11 +17,11 @@ std::vector<double> peak_displacements(const std::vector<double>& a, double dt, 
     std::vector<double> sd(T.size(), std::numeric_limits<double>::quiet_NaN());
     if (a.size() < 2 || !(dt > 0)) return sd;
     // Periods by the number of parts their step is cut into; the tiny allowance keeps a period of
-    // exactly ten printed steps uncut.
+    // exactly twenty printed steps uncut.
     std::map<int, std::vector<std::size_t>> by_cut;
     for (std::size_t k = 0; k < T.size(); ++k) {
         if (!(T[k] >= 2 * dt * (1 - 1e-9))) continue;
-        by_cut[std::max(1, static_cast<int>(std::ceil(10 * dt / T[k] * (1 - 1e-9))))].push_back(k);
+        by_cut[std::max(1, static_cast<int>(std::ceil(20 * dt / T[k] * (1 - 1e-9))))].push_back(k);
     }
     std::vector<double> fine;
     for (const auto& [cut, ks] : by_cut) {

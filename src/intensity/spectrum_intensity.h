@@ -11,9 +11,10 @@ std::vector<double> intensity_periods();
 
 // Peak relative displacement (in the unit of a times s^2) of the oscillator of each period T[k]
 // under the ground acceleration a, sampled every dt and linear in between; NaN for a period
-// shorter than two steps, which the record cannot resolve. Periods with fewer than ten steps a
-// period are solved on steps cut to at most T/10 (the samples joined by straight lines, which is
-// what the kernel assumes anyway), so that a peak between samples is not missed.
+// shorter than two steps, which the record cannot resolve. The kernel solves each step exactly
+// but reads the peak at the step's end only, so a period with fewer than twenty steps is solved
+// on steps cut to at most T/20 (the samples joined by straight lines, which is what the kernel
+// assumes anyway): the peak then reads at most 1 - cos(pi/20) = 1.2 % low.
 std::vector<double> peak_displacements(const std::vector<double>& a, double dt, const std::vector<double>& T);
 
 // Trapezoid over T[first .. last] of f(T[k], sd[k]).

@@ -98,7 +98,7 @@ TEST(HistoryMeasures, SpectralMeasuresOfAStep) {
     for (const char* sa : {"sa_0.300", "sa_1.000", "sa_2.000"}) EXPECT_NEAR(*m[sa] / (c * e / g), 1, 1e-5) << sa;
 }
 
-// Periods under ten steps are solved on cut steps; under two steps they are left empty. At a step
+// Periods under twenty steps are solved on cut steps; under two steps they are left empty. At a step
 // of 0.02 s the uncut kernel reads the 0.05-s step response 2 % low; cut, it is exact.
 TEST(HistoryMeasures, ShortPeriodsCutTheStepOrAreEmpty) {
     const double c = 1.0, h = 0.05, dt = 0.02;
@@ -190,7 +190,8 @@ TEST(HistoryMeasures, RowsWithoutValueAreLeftOut) {
         if (!std::isnan(v)) sum2 += v * v;
     EXPECT_NEAR(*h["rms"], std::sqrt(sum2 / (n - 5)), 1e-15);
     for (std::size_t i = 0; i < h.m.values.size(); ++i) {
-        if (i != 3) EXPECT_EQ(h.m.values[i], f.m.values[i]) << i;
+        if (i == 3) continue;
+        EXPECT_EQ(h.m.values[i], f.m.values[i]) << i;
     }
     // A column of nothing but such cells has no measures at all.
     const auto none = measure(t, std::vector<double>(n, nan), o);
