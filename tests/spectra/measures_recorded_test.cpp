@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "intensity/history_measures.h"
+#include "spectra/history_measures.h"
 #include "measures_test_util.h"
 
 namespace {

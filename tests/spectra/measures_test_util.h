@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "intensity/history_measures.h"
+#include "spectra/history_measures.h"
 
 namespace measures_test {
 

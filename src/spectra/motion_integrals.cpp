@@ -1,4 +1,4 @@
-#include "intensity/motion_integrals.h"
+#include "spectra/motion_integrals.h"
 
 #include <algorithm>
 #include <cmath>

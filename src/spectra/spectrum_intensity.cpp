@@ -1,4 +1,4 @@
-#include "intensity/spectrum_intensity.h"
+#include "spectra/spectrum_intensity.h"
 
 #include <cmath>
 #include <limits>

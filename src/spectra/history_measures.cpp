@@ -1,12 +1,12 @@
-#include "intensity/history_measures.h"
+#include "spectra/history_measures.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "intensity/mean_period.h"
-#include "intensity/motion_integrals.h"
-#include "intensity/spectrum_intensity.h"
+#include "spectra/mean_period.h"
+#include "spectra/motion_integrals.h"
+#include "spectra/spectrum_intensity.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "intensity/history_measures.h"
+#include "spectra/history_measures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "intensity/mean_period.h"
+#include "spectra/mean_period.h"
 
 #include <complex>
 #include <limits>
