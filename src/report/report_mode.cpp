@@ -1,7 +1,5 @@
 #include "report/report_mode.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,69 +10,11 @@
 #include "report/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
+#include "run/whole_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole(const fs::path& p, std::string& bytes) {
-    errno = 0;
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (f == nullptr) return errno != 0 ? errno : EIO;
-    bytes.clear();
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(f);
-    }
-    char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    const int st = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(f);
-    return st;
-}
-
-// The page goes to a temporary file beside it, renamed over the old page when whole.
-class page_file {
-public:
-    explicit page_file(fs::path page) : page_(std::move(page)) {
-        tmp_ = page_;
-        tmp_ += '.';
-        tmp_ += std::to_string(::getpid());
-        tmp_ += ".tmp";
-        errno = 0;
-        f_ = std::fopen(tmp_.c_str(), "wb");
-        if (f_ == nullptr) err_ = errno != 0 ? errno : EIO;
-    }
-    page_file(const page_file&) = delete;
-    page_file& operator=(const page_file&) = delete;
-    ~page_file() {
-        if (f_ != nullptr) std::fclose(f_);
-        if (!done_) std::remove(tmp_.c_str());
-    }
-    // Writes out what `text` holds and empties it.
-    void put(std::string& text) {
-        if (err_ == 0 && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) err_ = errno != 0 ? errno : EIO;
-        text.clear();
-    }
-    // 0 when the page stands complete under its name, else the errno of the failure.
-    int finish() {
-        if (err_ == 0 && std::fflush(f_) != 0) err_ = errno != 0 ? errno : EIO;
-        if (f_ != nullptr && std::fclose(f_) != 0 && err_ == 0) err_ = errno != 0 ? errno : EIO;
-        f_ = nullptr;
-        if (err_ == 0 && std::rename(tmp_.c_str(), page_.c_str()) != 0) err_ = errno != 0 ? errno : EIO;
-        done_ = err_ == 0;
-        return err_;
-    }
-    int error() const { return err_; }
-
-private:
-    fs::path page_, tmp_;
-    std::FILE* f_ = nullptr;
-    int err_ = 0;
-    bool done_ = false;
-};
 
 // The _eres table of a logarithmic period set, and Fourier and power spectra (main FOUR tables
 // and _fpac tables over frequency), are drawn over a logarithmic abscissa. Transfer functions
@@ -93,14 +33,14 @@ int report_mode(std::string_view stem, std::ostream& err) {
     const fs::path folder = stem_path.parent_path();
     const std::string stem_name = stem_path.filename().string();
     std::string bytes;
-    if (const int st = read_whole(list, bytes); st != 0) {
+    if (const int st = read_whole_file(list, bytes); st != 0) {
         err << "csvconv: cannot read the list file " << list.string() << ": " << std::strerror(st) << '\n';
         return 1;
     }
     const run_listing run = read_run_listing(bytes);
 
     const fs::path page = fs::path(std::string(stem) + "_report.html");
-    page_file out(page);
+    replacing_file out(page);
     if (out.error() != 0) {
         err << "csvconv: cannot write " << page.string() << ": " << std::strerror(out.error()) << '\n';
         return 1;
@@ -115,7 +55,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
             if (slot->empty()) continue;
             // The tables stand beside the list file, whatever folder the run was started from.
             const std::string name = fs::path(*slot).filename().string();
-            const int st = read_whole(folder / name, bytes);
+            const int st = read_whole_file(folder / name, bytes);
             if (st != 0) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {
