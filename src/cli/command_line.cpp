@@ -8,6 +8,7 @@
 #include "cli/terminal_meter.h"
 #include "cli/usage.h"
 #include "inventory/inventory_mode.h"
+#include "measures/measures_mode.h"
 #include "report/report_mode.h"
 #include "run/options.h"
 #include "run/stages.h"
@@ -64,6 +65,7 @@ int run_command_line(const std::vector<std::string>& args) {
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--inventory" || args[i] == "--cards") return listing_mode(args, i, args[i] == "--cards");
+        if (args[i] == "--measures") return measures_command(args, i, std::cerr);
         if (args[i] == "--report") {
             if (i != 0 || args.size() != 2) return usage_error("usage: csvconv --report STEM");
             return report_mode(args[1], std::cerr);
