@@ -45,6 +45,9 @@ int report_mode(std::string_view stem, std::ostream& err) {
         err << "csvconv: cannot write " << page.string() << ": " << std::strerror(out.error()) << '\n';
         return 1;
     }
+    // The intensity measures of the time histories, when --measures has written them.
+    sheet_measures measures;
+    if (read_whole_file(std::string(stem) + "_measures.csv", bytes) == 0) measures = read_sheet_measures(bytes);
     std::string text;
     put_page_head(text, stem_name);
     put_run_summary(text, stem_name, run);
@@ -60,7 +63,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {
                 const csv_table t = read_csv_table(bytes);
-                put_table_section(text, name, t, log_abscissa(r, slot, t));
+                put_table_section(text, name, t, log_abscissa(r, slot, t), slot == &r.main_table ? &measures : nullptr);
             }
             out.put(text);
         }

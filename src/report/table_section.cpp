@@ -77,7 +77,8 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
 
 }  // namespace
 
-void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x) {
+void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x,
+                       const sheet_measures* measures) {
     put_heading(out, file_name, true);
     out += "<p class=\"head\">";
     put_html(out, t.kind_line);
@@ -115,6 +116,7 @@ void put_table_section(std::string& out, std::string_view file_name, const csv_t
             put_chart_svg(out, x, x_title, lines);
         }
         put_legend(out, t, c);
+        if (measures != nullptr) put_chart_measures(out, *measures, file_name, c);
         out += "</figure>\n";
     }
     out += "</section>\n";

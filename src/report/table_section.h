@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "report/chart_measures.h"
 #include "report/csv_table.h"
 
-// `file_name`: the table's name beside the page (for the link); `log_x`: abscissa drawn logarithmic.
-void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x);
+// `file_name`: the table's name beside the page (for the link); `log_x`: abscissa drawn logarithmic;
+// `measures`: of the run's time histories, shown under their charts.
+void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x,
+                       const sheet_measures* measures = nullptr);
 
 // A table the list file names but that is not there (or cannot be opened).
 void put_missing_table(std::string& out, std::string_view file_name, std::string_view why);

@@ -183,6 +183,21 @@ TEST(MeasuresE2e, TableOf999ColumnsOverContinuedRows) {
     }
 }
 
+// The report shows the sheet's measures under each acceleration chart, and only once there is a sheet.
+TEST(MeasuresE2e, ReportShowsTheMeasuresUnderAccelerationCharts) {
+    converted_run run = storeys();
+    ASSERT_EQ(run.convert().status, 0);
+    ASSERT_EQ(run.report().status, 0);
+    EXPECT_EQ(run.file("case1_report.html").find("arias"), std::string::npos);
+    ASSERT_EQ(measures(run, {"case1", "--units", "cm"}).status, 0);
+    ASSERT_EQ(run.report().status, 0);
+    const std::string page = run.file("case1_report.html");
+    const sheet s = read_plain_csv(run.file("case1_measures.csv"));
+    EXPECT_EQ(report_test::count_of(page, "<th>arias [m/s]</th>"), 1u);
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_NE(page.find("<td>" + s[k][column_of(s, "d5_95 [s]")] + "</td>"), std::string::npos) << k;
+}
+
 TEST(MeasuresE2e, CommandLinesItCannotTake) {
     e2e::temp_dir dir;
     for (const std::vector<std::string>& args :
