@@ -18,4 +18,6 @@ echo
 for name in search_vs_io resp_speedup format_speedup removal_speedup removal_speedup_20000 removal_speedup_60000 rss_sparse_mb inventory_vs_io report_vs_read; do
     grep -oE "RATIO $name [^[:space:]]+" "$log" | tail -n 1
 done
+# Intensity measures of run 1's acceleration table against their parts (goal <= 1.3).
+grep -oE "RATIO measures_vs_parts [^[:space:]]+" "$log" | tail -n 1
 exit $status
