@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "measures_test_util.h"
+#include "spectra/measures_test_util.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <complex>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "spectra/history_measures.h"
-#include "measures_test_util.h"
+#include "spectra/measures_test_util.h"
+#include "spectra/spectra_test_util.h"
 
 namespace {
 
@@ -19,16 +18,6 @@ using measures_test::times;
 
 constexpr double pi = 3.141592653589793;
 constexpr double g = 9.80665;
-
-// Values of a record under tests/spectra/data, one per line, '#' lines skipped.
-std::vector<double> record(const std::string& name) {
-    std::ifstream in(std::string(CSVCONV_SOURCE_DIR) + "/tests/spectra/data/" + name);
-    std::vector<double> v;
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') v.push_back(std::stod(line));
-    return v;
-}
 
 struct recorded {
     const char* file;
@@ -44,7 +33,7 @@ constexpr recorded records[] = {
 };
 
 std::vector<double> scaled(const recorded& r) {
-    std::vector<double> a = record(r.file);
+    std::vector<double> a = spectra_test::read_record(r.file);
     for (double& x : a) x *= r.scale;
     return a;
 }
