@@ -33,6 +33,7 @@ std::string period_text(double T) {
 struct present_rows {
     std::size_t first = 0, last = 0, count = 0;
     std::vector<double> joined;
+    std::vector<std::size_t> filled;  // places in joined of the rows without a value
 };
 
 present_rows present(const std::vector<double>& time, const std::vector<double>& v) {
@@ -57,6 +58,7 @@ present_rows present(const std::vector<double>& time, const std::vector<double>&
         std::size_t after = i + 1;
         while (!has(after)) ++after;
         const double f = static_cast<double>(i - before) / static_cast<double>(after - before);
+        r.filled.push_back(r.joined.size());
         r.joined.push_back(v[before] + (v[after] - v[before]) * f);
     }
     return r;
@@ -133,7 +135,10 @@ history_measures measure_history(const std::vector<double>& time, const std::vec
     m.values[col::cav] = absolute_integral(a, 0, dt);
     if (g > 0) {
         m.values[col::cav5] = absolute_integral(a, 0.05 / o.unit_metres, dt);
-        m.values[col::bracketed_005g] = bracketed_duration(a, 0.05 * g, dt);
+        // A filled row is no sample: it neither opens nor closes the bracket.
+        std::vector<double> samples = a;
+        for (std::size_t i : r.filled) samples[i] = 0;
+        m.values[col::bracketed_005g] = bracketed_duration(samples, 0.05 * g, dt);
     }
 
     // One run of the kernel for the intensity grid and the sa_T periods.

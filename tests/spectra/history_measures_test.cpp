@@ -193,6 +193,11 @@ TEST(HistoryMeasures, RowsWithoutValueAreLeftOut) {
         if (i == 3) continue;
         EXPECT_EQ(h.m.values[i], f.m.values[i]) << i;
     }
+    // A filled row that would pass 0.05 g opens no bracket: it is no sample.
+    std::vector<double> step(20, 0.0), step_t = times(20, dt);
+    for (std::size_t i = 10; i < 20; ++i) step[i] = 1.0;
+    step[9] = nan;
+    EXPECT_NEAR(*measure(step_t, step, o)["bracketed_005g"], 9 * dt, 1e-15);
     // A column of nothing but such cells has no measures at all.
     const auto none = measure(t, std::vector<double>(n, nan), o);
     for (const auto& v : none.m.values) EXPECT_FALSE(v.has_value());
