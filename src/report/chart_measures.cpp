@@ -4,6 +4,7 @@
 
 #include "report/html_text.h"
 #include "report/svg_chart.h"
+#include "tables/history_kind.h"
 #include "tables/plain_csv.h"
 
 namespace {
@@ -48,6 +49,25 @@ sheet_measures read_sheet_measures(std::string_view bytes) {
         for (std::size_t i : at) cells.push_back(row[i]);
     }
     return m;
+}
+
+void add_table_measures(sheet_measures& m, std::string_view file_name, const csv_table& t, const measure_options& o) {
+    const std::vector<std::string> all = measure_names(o);
+    std::vector<std::size_t> at;
+    m.names.clear();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::string_view s : shown)
+            if (names(all[i], s)) {
+                at.push_back(i);
+                m.names.push_back(all[i]);
+            }
+    for (std::size_t j = 0; j < t.series.size(); ++j) {
+        if (!is_acceleration_history(t.kind_line, t.series[j].unit)) continue;
+        const std::vector<std::string> row = measure_cells(measure_history(t.abscissa, t.series[j].values, true, o));
+        std::vector<std::string>& cells = m.cells[{std::string(file_name), j + 1}];
+        cells.clear();
+        for (std::size_t i : at) cells.push_back(row[i]);
+    }
 }
 
 void put_chart_measures(std::string& out, const sheet_measures& m, std::string_view file_name, const planned_chart& c) {

@@ -27,7 +27,7 @@ bool log_abscissa(const listed_request& r, const std::string* slot, const csv_ta
 
 }  // namespace
 
-int report_mode(std::string_view stem, std::ostream& err) {
+int report_mode(std::string_view stem, std::ostream& err, std::string_view units) {
     const fs::path stem_path{std::string(stem)};
     const fs::path list = fs::path(std::string(stem) + ".lst");
     const fs::path folder = stem_path.parent_path();
@@ -45,9 +45,12 @@ int report_mode(std::string_view stem, std::ostream& err) {
         err << "csvconv: cannot write " << page.string() << ": " << std::strerror(out.error()) << '\n';
         return 1;
     }
-    // The intensity measures of the time histories, when --measures has written them.
+    // The intensity measures of the time histories: computed in the tables' unit, or as --measures
+    // wrote them.
     sheet_measures measures;
-    if (read_whole_file(std::string(stem) + "_measures.csv", bytes) == 0) measures = read_sheet_measures(bytes);
+    const measure_options in_unit{std::string(units), metres_of_unit(units), {}};
+    if (units.empty() && read_whole_file(std::string(stem) + "_measures.csv", bytes) == 0)
+        measures = read_sheet_measures(bytes);
     std::string text;
     put_page_head(text, stem_name);
     put_run_summary(text, stem_name, run);
@@ -63,6 +66,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {
                 const csv_table t = read_csv_table(bytes);
+                if (!units.empty() && slot == &r.main_table) add_table_measures(measures, name, t, in_unit);
                 put_table_section(text, name, t, log_abscissa(r, slot, t), slot == &r.main_table ? &measures : nullptr);
             }
             out.put(text);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "e2e/analysis_fixture.h"
 #include "e2e/report_fixture.h"
 #include "report/csv_table.h"
+#include "report/report_mode.h"
 #include "tables/plain_csv.h"
 
 namespace {
@@ -196,6 +198,22 @@ TEST(MeasuresE2e, ReportShowsTheMeasuresUnderAccelerationCharts) {
     EXPECT_EQ(report_test::count_of(page, "<th>arias [m/s]</th>"), 1u);
     for (std::size_t k = 1; k <= 3; ++k)
         EXPECT_NE(page.find("<td>" + s[k][column_of(s, "d5_95 [s]")] + "</td>"), std::string::npos) << k;
+}
+
+// With the tables' unit the page computes the measures itself, the same as the sheet's.
+TEST(MeasuresE2e, ReportComputesTheMeasuresInTheTablesUnit) {
+    converted_run run = storeys();
+    ASSERT_EQ(run.convert().status, 0);
+    std::ostringstream err;
+    ASSERT_EQ(report_mode((run.dir / "case1").string(), err, "cm"), 0) << err.str();
+    const std::string page = run.file("case1_report.html");
+    EXPECT_FALSE(fs::exists(run.dir / "case1_measures.csv"));
+    ASSERT_EQ(measures(run, {"case1", "--units", "cm"}).status, 0);
+    const sheet s = read_plain_csv(run.file("case1_measures.csv"));
+    EXPECT_EQ(report_test::count_of(page, "<th>pgv [cm/s]</th>"), 1u);
+    for (std::size_t k = 1; k <= 3; ++k)
+        for (const char* name : {"pga [g]", "arias [m/s]", "housner_si [cm]"})
+            EXPECT_NE(page.find("<td>" + s[k][column_of(s, name)] + "</td>"), std::string::npos) << k << " " << name;
 }
 
 TEST(MeasuresE2e, CommandLinesItCannotTake) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/table_fixture.h"
+
 namespace {
 
 const std::string sheet_text =
@@ -39,6 +41,25 @@ TEST(ChartMeasures, TableOfTheChartsLinesFoundInTheSheet) {
     std::string none;
     put_chart_measures(none, m, "case1_002.csv", c);
     EXPECT_EQ(none, "");
+}
+
+// Computed from a table: the acceleration columns only, in the shown measures' order and units.
+TEST(ChartMeasures, ComputedFromTheAccelerationColumnsOfATable) {
+    csv_table t = report_test::hand_table(3, 200);
+    t.series[1].unit = "(RAD/T**2)";
+    sheet_measures m;
+    add_table_measures(m, "case1_001.csv", t, {"cm", 0.01, {}});
+    EXPECT_EQ(m.names, (std::vector<std::string>{"pga [g]", "pgv [cm/s]", "pgd [cm]", "arias [m/s]", "d5_75 [s]",
+                                                 "d5_95 [s]", "cav [cm/s]", "housner_si [cm]", "tm [s]"}));
+    ASSERT_EQ(m.cells.size(), 2u);
+    double peak = 0;
+    for (double v : t.series[2].values) peak = std::max(peak, std::fabs(v));
+    EXPECT_NEAR(std::stod(m.cells.at({"case1_001.csv", 3})[0]), peak / 980.665, 1e-6 * peak);
+    EXPECT_EQ(m.cells.count({"case1_001.csv", 2}), 0u);
+    t.kind_line = "TIME HISTORY --- VELOCITY, IOUT=NC1=  2";
+    sheet_measures none;
+    add_table_measures(none, "case1_002.csv", t, {"cm", 0.01, {}});
+    EXPECT_TRUE(none.cells.empty());
 }
 
 }  // namespace
