@@ -88,14 +88,14 @@ std::vector<std::string> measure_names(const measure_options& o) {
     return names;
 }
 
-history_measures measure_history(const std::vector<double>& time, const std::vector<double>& values,
-                                 bool acceleration, const measure_options& o) {
-    history_measures m;
-    m.points = values.size();
-    m.values.assign(col::sa_first + o.periods.size(), std::nullopt);
+namespace {
+
+// measure_history, before the values beyond the range of a double are taken out.
+void measure_into(history_measures& m, const std::vector<double>& time, const std::vector<double>& values,
+                  bool acceleration, const measure_options& o) {
     const present_rows r = present(time, values);
     m.left_out = m.points - r.count;
-    if (r.count == 0) return m;
+    if (r.count == 0) return;
 
     double sum2 = 0;
     std::size_t at = r.first;
@@ -111,12 +111,12 @@ history_measures measure_history(const std::vector<double>& time, const std::vec
     const double dt = r.last > r.first ? (time[r.last] - time[r.first]) / static_cast<double>(r.last - r.first) : 0;
     const bool stepped = dt > 0 && std::isfinite(dt);
     if (stepped) m.values[col::dt_s] = dt;
-    if (!acceleration) return m;
+    if (!acceleration) return;
 
     // Gravity in the table's unit, when the unit is known.
     const double g = o.unit_metres > 0 ? standard_gravity / o.unit_metres : 0;
     if (g > 0) m.values[col::pga] = std::fabs(values[at]) / g;
-    if (!stepped) return m;
+    if (!stepped) return;
     const std::vector<double>& a = r.joined;
 
     const motion_peaks vd = motion_peaks_of(a, dt);
@@ -158,6 +158,19 @@ history_measures measure_history(const std::vector<double>& time, const std::vec
         const double w = 2 * pi / T[grid + k];
         if (g > 0 && !std::isnan(sd[grid + k])) m.values[col::sa_first + k] = w * w * sd[grid + k] / g;
     }
+}
+
+}  // namespace
+
+history_measures measure_history(const std::vector<double>& time, const std::vector<double>& values,
+                                 bool acceleration, const measure_options& o) {
+    history_measures m;
+    m.points = values.size();
+    m.values.assign(col::sa_first + o.periods.size(), std::nullopt);
+    measure_into(m, time, values, acceleration, o);
+    // Values of a size no double holds (squares of 1E+200, say) cannot be formed.
+    for (std::optional<double>& v : m.values)
+        if (v && !std::isfinite(*v)) v.reset();
     return m;
 }
 

@@ -203,6 +203,14 @@ TEST(HistoryMeasures, RowsWithoutValueAreLeftOut) {
     for (const auto& v : none.m.values) EXPECT_FALSE(v.has_value());
 }
 
+// Squares and sums beyond the range of a double are empty cells, never Infinity.
+TEST(HistoryMeasures, MeasuresBeyondDoublesAreEmpty) {
+    const auto m = measure(times(100, 0.01), std::vector<double>(100, 1e200), measures_test::in_unit("m"));
+    EXPECT_EQ(*m["peak"], 1e200);
+    EXPECT_TRUE(m["pgv"].has_value());
+    for (const char* none : {"arias", "rms", "rms_d5_95", "d5_95", "tm"}) EXPECT_FALSE(m[none].has_value()) << none;
+}
+
 // Without --units nothing that needs g is formed, and the table-unit columns carry no unit.
 TEST(HistoryMeasures, MeasuresNeedingGravityNeedTheUnit) {
     const std::vector<double> a = samples(400, 0.01, [](double t) { return 300 * std::sin(9 * t); });
