@@ -66,8 +66,11 @@ int measures_command(const std::vector<std::string>& args, std::size_t at, std::
 }
 
 int measures_mode(std::string_view stem_text, const measure_options& o, std::ostream& err) {
+    // STEM may be the list file's own name, unless a list file of that whole name is there.
     std::string stem(stem_text);
-    if (stem.ends_with(".lst")) stem.resize(stem.size() - 4);
+    std::error_code ec;
+    if (stem.ends_with(".lst") && fs::is_regular_file(stem, ec) && !fs::exists(stem + ".lst", ec))
+        stem.resize(stem.size() - 4);
     const fs::path list(stem + ".lst");
     const fs::path folder = fs::path(stem).parent_path();
     std::string bytes;
