@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "spectra/mean_period.h"
 #include "spectra/motion_integrals.h"
@@ -119,6 +121,19 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
     if (!stepped) return;
     const std::vector<double>& a = r.joined;
 
+    // One run of the kernel for the intensity grid and the sa_T periods, beside the integrals and
+    // the transform, which would otherwise keep the other core waiting.
+    std::vector<double> T = intensity_periods();
+    const std::size_t grid = T.size();
+    T.insert(T.end(), o.periods.begin(), o.periods.end());
+    std::vector<double> sd;
+    std::jthread kernel;
+    try {
+        kernel = std::jthread([&] { sd = peak_displacements(a, dt, T); });
+    } catch (const std::system_error&) {
+        sd = peak_displacements(a, dt, T);
+    }
+
     const motion_peaks vd = motion_peaks_of(a, dt);
     m.values[col::pgv] = vd.pgv;
     m.values[col::pgd] = vd.pgd;
@@ -141,11 +156,8 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
         m.values[col::bracketed_005g] = bracketed_duration(samples, 0.05 * g, dt);
     }
 
-    // One run of the kernel for the intensity grid and the sa_T periods.
-    std::vector<double> T = intensity_periods();
-    const std::size_t grid = T.size();
-    T.insert(T.end(), o.periods.begin(), o.periods.end());
-    const std::vector<double> sd = peak_displacements(a, dt, T);
+    if (const double t = mean_period(a, dt); !std::isnan(t)) m.values[col::tm] = t;
+    if (kernel.joinable()) kernel.join();
     if (!std::isnan(sd[0])) {
         const auto psv = [](double t, double d) { return 2 * pi / t * d; };
         m.values[col::housner_si] = period_integral(T, sd, 0, grid - 1, psv);
@@ -153,7 +165,6 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
         const auto psa = [g](double t, double d) { return (2 * pi / t) * (2 * pi / t) * d / g; };
         if (g > 0) m.values[col::asi] = period_integral(T, sd, 0, 40, psa);
     }
-    if (const double t = mean_period(a, dt); !std::isnan(t)) m.values[col::tm] = t;
     for (std::size_t k = 0; k < o.periods.size(); ++k) {
         const double w = 2 * pi / T[grid + k];
         if (g > 0 && !std::isnan(sd[grid + k])) m.values[col::sa_first + k] = w * w * sd[grid + k] / g;
