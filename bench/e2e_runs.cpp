@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "result_writer.h"
 #include "spectra/resp_spectrum.h"
 #include "spectra/spectrum_intensity.h"

@@ -74,7 +74,7 @@ int measures_mode(std::string_view stem_text, const measure_options& o, std::ost
     const fs::path list(stem + ".lst");
     const fs::path folder = fs::path(stem).parent_path();
     std::string bytes;
-    if (const int st = read_whole_file(list, bytes); st != 0) {
+    if (const int st = error_number(read_whole_file(list.string(), bytes)); st != 0) {
         err << "csvconv: cannot read the list file " << list.string() << ": " << std::strerror(st) << '\n';
         return 1;
     }
@@ -94,7 +94,7 @@ int measures_mode(std::string_view stem_text, const measure_options& o, std::ost
         if (r.main_table.empty()) continue;
         // The tables stand beside the list file, whatever folder the run was started from.
         const std::string name = fs::path(r.main_table).filename().string();
-        if (const int st = read_whole_file(folder / name, bytes); st != 0) {
+        if (const int st = error_number(read_whole_file((folder / name).string(), bytes)); st != 0) {
             err << "csvconv: " << name << ": " << (st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st))
                 << '\n';
             continue;

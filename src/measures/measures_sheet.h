@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "spectra/history_measures.h"
 
 // The header row: identification, then the measures' names.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "report/chart_plan.h"
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "spectra/history_measures.h"
 
 struct sheet_measures {

@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <ostream>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "report/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
 #include "run/whole_file.h"
+#include "spectra/history_measures.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int report_mode(std::string_view stem, std::ostream& err, std::string_view units
     const fs::path folder = stem_path.parent_path();
     const std::string stem_name = stem_path.filename().string();
     std::string bytes;
-    if (const int st = read_whole_file(list, bytes); st != 0) {
+    if (const int st = error_number(read_whole_file(list.string(), bytes)); st != 0) {
         err << "csvconv: cannot read the list file " << list.string() << ": " << std::strerror(st) << '\n';
         return 1;
     }
@@ -49,7 +50,7 @@ int report_mode(std::string_view stem, std::ostream& err, std::string_view units
     // wrote them.
     sheet_measures measures;
     const measure_options in_unit{std::string(units), metres_of_unit(units), {}};
-    if (units.empty() && read_whole_file(std::string(stem) + "_measures.csv", bytes) == 0)
+    if (units.empty() && error_number(read_whole_file(std::string(stem) + "_measures.csv", bytes)) == 0)
         measures = read_sheet_measures(bytes);
     std::string text;
     put_page_head(text, stem_name);
@@ -61,7 +62,7 @@ int report_mode(std::string_view stem, std::ostream& err, std::string_view units
             if (slot->empty()) continue;
             // The tables stand beside the list file, whatever folder the run was started from.
             const std::string name = fs::path(*slot).filename().string();
-            const int st = read_whole_file(folder / name, bytes);
+            const int st = error_number(read_whole_file((folder / name).string(), bytes));
             if (st != 0) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {

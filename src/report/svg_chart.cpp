@@ -8,20 +8,6 @@
 
 namespace {
 
-void put_tag(std::string& out, const char* tag, std::initializer_list<std::pair<const char*, long>> at,
-             const char* rest = "") {
-    out += '<';
-    out += tag;
-    for (const auto& [k, v] : at) {
-        out += ' ';
-        out += k;
-        out += "=\"";
-        put_int(out, v);
-        out += '"';
-    }
-    out += rest;
-}
-
 // Texts of the lines joined by ", ", each once and in order.
 template <class F>
 std::string joined(const std::vector<const table_series*>& lines, F field) {

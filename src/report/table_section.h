@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "report/chart_measures.h"
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 // `file_name`: the table's name beside the page (for the link); `log_x`: abscissa drawn logarithmic;
 // `measures`: of the run's time histories, shown under their charts.

@@ -1,13 +1,23 @@
-// Files read or written whole: a run's list file and tables read back, and a page or sheet that
-// replaces an earlier one only once it is complete.
+// Files read or written whole: a file read into memory, with the step that failed when it could
+// not be, and a page or sheet that replaces an earlier one only once it is complete.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-// The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole_file(const std::filesystem::path& p, std::string& bytes);
+enum class file_step { none, open, read, close };
+
+struct whole_file_status {
+    file_step failed = file_step::none;
+    int error = 0;  // errno of the failed step; 0 when the library left none
+};
+
+// Reads file `name` into `bytes` (emptied first).
+whole_file_status read_whole_file(const std::string& name, std::string& bytes);
+
+// The errno of a failed read (EIO where the library left none); 0 for a file read whole.
+int error_number(const whole_file_status& s);
 
 // Written to a temporary file beside it, renamed over the old file when whole; removed when
 // not finished.

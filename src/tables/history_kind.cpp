@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "report/table_cells.h"
+#include "tables/table_cells.h"
 
 namespace {
 

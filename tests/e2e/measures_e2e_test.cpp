@@ -7,7 +7,7 @@
 
 #include "e2e/analysis_fixture.h"
 #include "e2e/report_fixture.h"
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "report/report_mode.h"
 #include "tables/plain_csv.h"
 
