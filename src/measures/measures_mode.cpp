@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "measures/measures_sheet.h"
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 
 namespace {

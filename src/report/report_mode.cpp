@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "tables/csv_table.h"
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
 #include "run/whole_file.h"
