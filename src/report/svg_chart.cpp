@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "report/decimate.h"
 #include "report/html_text.h"
@@ -32,20 +33,21 @@ long y_pixel(const chart_axis& y, double v) {
     return std::lround((1 - bounded(axis_fraction(y, v))) * plot_height);
 }
 
-void put_line_path(std::string& out, const x_scale& x, const chart_axis& y, const table_series& s, const char* colour) {
-    const std::vector<std::size_t> rows = keep_extremes(x.column, s.values);
+void put_line_path(std::string& out, const std::vector<int>& column, const chart_axis& y, const table_series& s,
+                   const char* colour) {
+    const std::vector<std::size_t> rows = keep_extremes(column, s.values);
     if (rows.empty()) return;
     out += "<path class=\"l\" stroke=\"";
     out += colour;
     out += "\" d=\"M";
-    long px = x.column[rows[0]], py = y_pixel(y, s.values[rows[0]]);
+    long px = column[rows[0]], py = y_pixel(y, s.values[rows[0]]);
     put_int(out, px);
     out += ',';
     put_int(out, py);
     if (rows.size() == 1) out += "h1";  // a single point still shows
     // Relative steps between whole pixels: short, and free of accumulated rounding.
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        const long cx = x.column[rows[k]], cy = y_pixel(y, s.values[rows[k]]);
+        const long cx = column[rows[k]], cy = y_pixel(y, s.values[rows[k]]);
         if (cx == px) {
             out += 'v';
             put_int(out, cy - py);
@@ -62,6 +64,19 @@ void put_line_path(std::string& out, const x_scale& x, const chart_axis& y, cons
         py = cy;
     }
     out += "\"/>";
+}
+
+// Width in pixels of a tick text in the page's 11 px sans-serif font (its digits, signs, point and E).
+double text_width(std::string_view s) {
+    double em = 0;
+    for (char c : s) em += c >= '0' && c <= '9' ? 0.636 : c == '.' ? 0.318 : c == '-' ? 0.361 : c == '+' ? 0.838 : 0.64;
+    return em * 11;
+}
+
+std::string number_text(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
 }
 
 }  // namespace
@@ -82,28 +97,48 @@ x_scale make_x_scale(const std::vector<double>& abscissa, bool log) {
 }
 
 const char* line_colour(std::size_t k) {
-    static constexpr const char* palette[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
-                                              "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"};
+    static constexpr const char* palette[] = {"#1f77b4", "#d62728", "#2ca02c", "#c65f00", "#9467bd",
+                                              "#8c564b", "#b8489f", "#0f8596", "#7f7f7f", "#8a8a00"};
     return palette[k % 10];
 }
 
-void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
-                   const std::vector<const table_series*>& lines) {
+std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts& texts,
+                          const std::vector<const table_series*>& lines, bool log_y) {
+    // On a logarithmic value axis a row of value 0 or below is left out as a row off the abscissa is.
+    auto drawn = [&](double v) { return std::isfinite(v) && (!log_y || v > 0); };
     double lo = HUGE_VAL, hi = -HUGE_VAL;
+    std::size_t left_out = 0;
     for (const table_series* s : lines) {
         if (s == nullptr) continue;
-        for (std::size_t i = 0; i < s->values.size() && i < x.column.size(); ++i)
-            if (x.column[i] >= 0 && std::isfinite(s->values[i])) lo = std::min(lo, s->values[i]), hi = std::max(hi, s->values[i]);
+        for (std::size_t i = 0; i < s->values.size() && i < x.column.size(); ++i) {
+            if (x.column[i] < 0) continue;
+            const double v = s->values[i];
+            if (drawn(v)) lo = std::min(lo, v), hi = std::max(hi, v);
+            else if (std::isfinite(v)) ++left_out;
+        }
     }
-    const chart_axis y = make_axis(lo, hi, false, 6);
+    const chart_axis y = make_axis(lo, hi, log_y, 6);
+    const std::string labels = joined(lines, [](const table_series& s) -> const std::string& { return s.label; });
+    std::string units = joined(lines, [](const table_series& s) -> const std::string& { return s.unit; });
+    if (log_y) units += units.empty() ? "logarithmic" : ", logarithmic";
 
-    put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" viewBox=\"0 0 ");
+    put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" role=\"img\" viewBox=\"0 0 ");
     put_int(out, chart_width);
     out += ' ';
     put_int(out, chart_height);
-    out += "\" xmlns=\"http://www.w3.org/2000/svg\">";
+    out += "\" xmlns=\"http://www.w3.org/2000/svg\"><title>";
+    std::size_t count = 0;
+    for (const table_series* s : lines) count += s != nullptr;
+    std::string alt = texts.subject + ": ";
+    alt += std::to_string(count) + (count == 1 ? " line" : " lines");
+    if (!labels.empty()) alt += " of " + labels;
+    alt += " over " + texts.x_title + " from " + number_text(x.axis.lo) + " to " + number_text(x.axis.hi);
+    if (lo <= hi) alt += "; values from " + number_text(lo) + " to " + number_text(hi);
+    if (!units.empty()) alt += " (" + units + ")";
+    put_html(out, alt);
+    out += "</title>";
     put_tag(out, "text", {{"x", plot_left}, {"y", plot_top - 7}}, " class=\"cap\">");
-    put_html(out, joined(lines, [](const table_series& s) -> const std::string& { return s.label; }));
+    put_html(out, labels);
     out += "</text>";
     out += "<g transform=\"translate(";
     put_int(out, plot_left);
@@ -125,6 +160,7 @@ void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_titl
         put_html(out, x.axis.tick_texts[k]);
         out += "</text>";
     }
+    double widest = 0;
     for (std::size_t k = 0; k < y.ticks.size(); ++k) {
         const long py = y_pixel(y, y.ticks[k]);
         put_tag(out, "path", {}, " class=\"g\" d=\"M0,");
@@ -135,14 +171,28 @@ void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_titl
         put_tag(out, "text", {{"x", -5}, {"y", py + 4}}, " class=\"ty\">");
         put_html(out, y.tick_texts[k]);
         out += "</text>";
+        widest = std::max(widest, text_width(y.tick_texts[k]));
     }
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        if (lines[k] != nullptr) put_line_path(out, x, y, *lines[k], line_colour(k));
+    std::vector<int> column;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k] == nullptr) continue;
+        const std::vector<int>* shown = &x.column;
+        if (log_y) {
+            column = x.column;
+            for (std::size_t i = 0; i < column.size() && i < lines[k]->values.size(); ++i)
+                if (!drawn(lines[k]->values[i])) column[i] = -1;
+            shown = &column;
+        }
+        put_line_path(out, *shown, y, *lines[k], line_colour(k));
+    }
     put_tag(out, "rect", {{"width", plot_width}, {"height", plot_height}}, " class=\"f\"/>");
     put_tag(out, "text", {{"x", plot_width / 2}, {"y", plot_height + 33}}, " class=\"tx\">");
-    put_html(out, x_title);
+    put_html(out, texts.x_title);
     out += "</text>";
-    put_tag(out, "text", {{"x", -plot_height / 2}, {"y", -plot_left + 12}}, " class=\"tx\" transform=\"rotate(-90)\">");
-    put_html(out, joined(lines, [](const table_series& s) -> const std::string& { return s.unit; }));
+    // The rotated units: their descenders 4 px left of the widest tick text, their tops inside the box.
+    const long units_at = -std::min(std::lround(5 + widest + 4 + 3), static_cast<long>(plot_left - 9));
+    put_tag(out, "text", {{"x", -plot_height / 2}, {"y", units_at}}, " class=\"tx\" transform=\"rotate(-90)\">");
+    put_html(out, units);
     out += "</text></g></svg>";
+    return left_out;
 }

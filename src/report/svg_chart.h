@@ -17,17 +17,27 @@ struct x_scale {
 
 x_scale make_x_scale(const std::vector<double>& abscissa, bool log);
 
-// The colour of the k-th line of a chart (k < 10; the palette repeats beyond).
+// The colour of the k-th line of a chart (k < 10; the palette repeats beyond), each at least 3:1
+// against the plot area and the page.
 const char* line_colour(std::size_t k);
 
-// Appends an <svg> of fixed size: the lines' labels, a framed plot area with ticks and grid, the
-// lines' units along its height, and the lines
-// (each reduced to its extremes per pixel column), the k-th in line_colour(k); null lines are skipped.
-void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
-                   const std::vector<const table_series*>& lines);
+// What a chart is of, in words: `subject` (say the table's name) opens its text alternative.
+struct chart_texts {
+    std::string subject;
+    std::string x_title;
+};
 
-// The plot area inside each chart's box, for whoever checks a drawing.
-inline constexpr int chart_width = 720, chart_height = 290, plot_left = 72, plot_top = 22, plot_width = 632,
+// Appends an <svg> of fixed size: a text alternative (what the chart shows: its subject, lines and
+// axes), the lines' labels, a framed plot area with ticks and grid, the lines' units along its
+// height clear of the tick texts, and the lines (each reduced to its extremes per pixel column),
+// the k-th in line_colour(k); null lines are skipped. On a logarithmic value axis (`log_y`) values
+// of 0 and below cannot be drawn: returns how many were left out.
+std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts& texts,
+                          const std::vector<const table_series*>& lines, bool log_y);
+
+// The plot area inside each chart's box, for whoever checks a drawing. Left of it room for the
+// widest tick text (nine characters, "-1.00E+07") and the units beside it.
+inline constexpr int chart_width = 720, chart_height = 290, plot_left = 84, plot_top = 22, plot_width = 620,
                      plot_height = 220;
 // The plot area's fill: a colour used nowhere else on the page.
 inline constexpr const char* plot_fill = "#fdfdf6";
