@@ -14,13 +14,14 @@
 #include "cli/usage.h"
 #include "convert/csv_conv_main.h"
 #include "inventory/inventory_mode.h"
+#include "measures/measures_mode.h"
 #include "report/report_mode.h"
 #include "run/options.h"
 
 namespace {
 
 constexpr int usage_status = 2;
-constexpr std::string_view modes[] = {"--inventory", "--cards", "--report"};
+constexpr std::string_view modes[] = {"--inventory", "--cards", "--report", "--measures"};
 
 int usage_error(std::string_view what) {
     std::cerr << "csvconv: " << what << '\n';
@@ -101,6 +102,7 @@ int run_mode(const std::vector<std::string>& args) {
     std::size_t mode = args.size();
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!args[i].starts_with("--")) continue;
+        if (args[i] == "--measures") return measures_command(args, i, std::cerr);  // its own options follow
         if (!is_mode(args[i])) return usage_error(unknown_long_option(args[i]));
         if (mode != args.size()) return usage_error("one mode at a time: " + args[mode] + " and " + args[i]);
         mode = i;

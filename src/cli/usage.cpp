@@ -11,6 +11,7 @@ const std::string_view help_text =
        csvconv [FLAVOUR] --inventory RESULT_FILE...
        csvconv [FLAVOUR] --cards RESULT_FILE...
        csvconv --report STEM
+       csvconv --measures STEM [--units m|cm|mm|ft|in] [--period T]...
        csvconv --help | --version
 
 Converts the binary result files of an earthquake-response analysis into CSV
@@ -47,6 +48,11 @@ Other modes (flavour options go before the mode):
   --cards FILE...      print a conversion block that fetches their data sets
   --report STEM        write STEM_report.html, a quick-look page of charts
                        of the tables that STEM.lst names (STEM.lst will do)
+  --measures STEM      write STEM_measures.csv, the intensity measures of
+                       every time history of those tables (PGA, PGV, Arias,
+                       durations, CAV, spectrum intensity, mean period, Sa
+                       at each --period T in s); --units names the length
+                       unit of the tables, needed for the measures in g
   -h, --help           print this help and exit
   --version            print the version and exit
 

@@ -1,9 +1,9 @@
 #include "run/whole_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     bytes.clear();
@@ -25,4 +25,37 @@ whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     errno = 0;
     if (std::fclose(f) != 0) return {file_step::close, errno};
     return {};
+}
+
+int error_number(const whole_file_status& s) {
+    return s.failed == file_step::none ? 0 : s.error != 0 ? s.error : EIO;
+}
+
+replacing_file::replacing_file(std::filesystem::path target) : target_(std::move(target)) {
+    tmp_ = target_;
+    tmp_ += '.';
+    tmp_ += std::to_string(::getpid());
+    tmp_ += ".tmp";
+    errno = 0;
+    f_ = std::fopen(tmp_.c_str(), "wb");
+    if (f_ == nullptr) err_ = errno != 0 ? errno : EIO;
+}
+
+replacing_file::~replacing_file() {
+    if (f_ != nullptr) std::fclose(f_);
+    if (!done_) std::remove(tmp_.c_str());
+}
+
+void replacing_file::put(std::string& text) {
+    if (err_ == 0 && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) err_ = errno != 0 ? errno : EIO;
+    text.clear();
+}
+
+int replacing_file::finish() {
+    if (err_ == 0 && std::fflush(f_) != 0) err_ = errno != 0 ? errno : EIO;
+    if (f_ != nullptr && std::fclose(f_) != 0 && err_ == 0) err_ = errno != 0 ? errno : EIO;
+    f_ = nullptr;
+    if (err_ == 0 && std::rename(tmp_.c_str(), target_.c_str()) != 0) err_ = errno != 0 ? errno : EIO;
+    done_ = err_ == 0;
+    return err_;
 }
