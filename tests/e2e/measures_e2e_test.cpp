@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "e2e/analysis_fixture.h"
 #include "e2e/report_fixture.h"
 #include "tables/csv_table.h"
-#include "report/report_mode.h"
 #include "tables/plain_csv.h"
 
 namespace {
@@ -204,8 +202,8 @@ TEST(MeasuresE2e, ReportShowsTheMeasuresUnderAccelerationCharts) {
 TEST(MeasuresE2e, ReportComputesTheMeasuresInTheTablesUnit) {
     converted_run run = storeys();
     ASSERT_EQ(run.convert().status, 0);
-    std::ostringstream err;
-    ASSERT_EQ(report_mode((run.dir / "case1").string(), err, "cm"), 0) << err.str();
+    const e2e::run_result r = e2e::run_csvconv(run.dir.path(), {"--report", "case1", "--units", "cm"}, "");
+    ASSERT_EQ(r.status, 0) << r.err;
     const std::string page = run.file("case1_report.html");
     EXPECT_FALSE(fs::exists(run.dir / "case1_measures.csv"));
     ASSERT_EQ(measures(run, {"case1", "--units", "cm"}).status, 0);
@@ -226,6 +224,18 @@ TEST(MeasuresE2e, CommandLinesItCannotTake) {
         const e2e::run_result r = e2e::run_csvconv(dir.path(), args, "");
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_NE(r.err.find("usage: csvconv --measures STEM"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(e2e::files_of(dir.path()).empty());
+}
+
+TEST(MeasuresE2e, ReportUnitsItCannotTake) {
+    e2e::temp_dir dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--report", "case1", "--units"}, {"--report", "case1", "--units", "furlong"},
+          {"--report", "case1", "--units", "cm", "--units", "m"}, {"--units", "cm", "--report", "case1"}}) {
+        const e2e::run_result r = e2e::run_csvconv(dir.path(), args, "");
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_NE(r.err.find("csvconv: "), std::string::npos) << r.err;
     }
     EXPECT_TRUE(e2e::files_of(dir.path()).empty());
 }
