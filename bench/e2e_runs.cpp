@@ -11,6 +11,8 @@
 // Report: --report of run 1's outputs, against a plain read of its tables that parses every number.
 // Wide: 400 histories of 40,000 samples in one request (tables several times the input), against
 //        the same plain program as run 1's.
+// Measures: --measures of run 1's acceleration table, against the same plain read plus the response
+//        kernel alone over its columns and the spectrum-intensity periods.
 // Prints "FIGURE name value" and "RATIO name value" lines. WORK_DIR (new or empty) is removed at the end.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -31,7 +33,10 @@
 #include <vector>
 
 #include "child_run.h"
+#include "tables/csv_table.h"
 #include "result_writer.h"
+#include "spectra/resp_spectrum.h"
+#include "spectra/spectrum_intensity.h"
 #include "text/fields.h"
 
 namespace {
@@ -319,6 +324,46 @@ bool report(const fs::path& dir) {
     return true;
 }
 
+// The parts the measures cannot do without: the table read and parsed, and the oscillator of every
+// spectrum-intensity period run over every column.
+bool measures(const fs::path& dir) {
+    remove_outputs(dir, "run1");
+    if (child_run c = convert(dir, "run1.inp", "model.TP18"); !c.ok || !normal_end(dir)) return false;
+    const fs::path table = dir / "run1_001.csv";
+    const csv_table t = read_csv_table(read_text(table));
+    if (t.series.empty() || t.abscissa.size() < 2) return false;
+    const double dt = t.abscissa[1] - t.abscissa[0];
+    std::vector<double> w;
+    for (double T : intensity_periods()) w.push_back(6.283185307179586 / T);
+    double best = 1e300, best_parts = 1e300;
+    for (int k = 0; k < repeats; ++k) {
+        child_run c = in_child([&] {
+            int fo = ::open("/dev/null", O_WRONLY);
+            if (fo < 0 || ::dup2(fo, 1) < 0 || ::chdir(dir.c_str()) != 0) return 127;
+            ::execl(converter.c_str(), converter.c_str(), "--measures", "run1", "--units", "m", static_cast<char*>(nullptr));
+            return 127;
+        });
+        if (!c.ok) return false;
+        best = std::min(best, c.seconds);
+        child_run p = in_child([&] {
+            if (plain_parse({table}) != 0) return 1;
+            double sum = 0;
+            for (const table_series& s : t.series)
+                for (const resp_peaks& pk : resp_spectrum(0.05, dt, w, static_cast<int>(s.values.size()) - 1, s.values.data()))
+                    sum += pk.zd;
+            return sum == 0.5 ? 1 : 0;
+        });
+        if (!p.ok) return false;
+        best_parts = std::min(best_parts, p.seconds);
+    }
+    fs::remove(dir / "run1_measures.csv");
+    remove_outputs(dir, "run1");
+    figure("FIGURE", "measures_seconds", best);
+    figure("FIGURE", "measures_parts_seconds", best_parts);
+    figure("RATIO", "measures_vs_parts", best / best_parts);
+    return true;
+}
+
 bool run2(const fs::path& dir, int nsize) {
     std::vector<item_line> items;
     for (int i = 1; i <= 100; ++i) items.push_back({10 * i, 1});
@@ -382,6 +427,7 @@ int main(int argc, char** argv) {
     ok = ok && run1(dir);
     ok = ok && inventory(dir);
     ok = ok && report(dir);
+    ok = ok && measures(dir);
     ok = ok && run2(dir, nsize);
     fs::remove(dir / "model.TP18");
     ok = ok && run3(dir);

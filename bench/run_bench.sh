@@ -30,6 +30,7 @@ goals=(
     "rss_sparse_mb <= 64"
     "inventory_vs_io <= 1.5"
     "report_vs_read <= 2.0"
+    "measures_vs_parts <= 1.3"
     "suite_gather_vs_read <= 1.5"
     "suite_parallel >= 1.6"
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Converts the example analysis in a folder of its own (demo/): builds the result files
 # model.TP18 / model.TP19 from the El Centro record, then runs the converter on them, lists
-# the data sets of the two files and writes the page of charts of the run; then converts and
-# gathers the example suite (demo/suite/): the same analysis under the record at eight scalings.
+# the data sets of the two files, writes the intensity measures and the page of charts of the run;
+# then converts and gathers the example suite (demo/suite/): the same analysis under the record at
+# eight scalings.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
@@ -15,6 +16,8 @@ cd "$out"
 printf 'case1.inp\nmodel.TP18\n' | "$build/csvconv"
 # What the result files hold, set by set, and whether a request can fetch each set.
 "$build/csvconv" --inventory model.TP18 model.TP19
+# Intensity measures of every history (the tables are in cm and s), then shown under the charts.
+"$build/csvconv" --measures case1 --units cm --period 0.3 --period 1.0
 # Charts of every table of the run, in one page that opens offline.
 "$build/csvconv" --report case1
 ls -l

@@ -14,14 +14,16 @@
 #include "cli/usage.h"
 #include "convert/csv_conv_main.h"
 #include "inventory/inventory_mode.h"
+#include "measures/measures_mode.h"
 #include "report/report_mode.h"
 #include "run/options.h"
+#include "spectra/history_measures.h"
 #include "suite/suite_mode.h"
 
 namespace {
 
 constexpr int usage_status = 2;
-constexpr std::string_view modes[] = {"--inventory", "--cards", "--report", "--suite"};
+constexpr std::string_view modes[] = {"--inventory", "--cards", "--report", "--measures", "--suite"};
 
 int usage_error(std::string_view what) {
     std::cerr << "csvconv: " << what << '\n';
@@ -65,13 +67,16 @@ bool is_file(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// --report STEM, where STEM may be given as the list file's own name.
+// --report STEM [--units U], where STEM may be given as the list file's own name; --units has the
+// page compute the measures it shows when the run has no measures sheet.
 int report(const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[0] != "--report" || args[1].starts_with('-'))
-        return usage_error("usage: csvconv --report STEM");
+    const bool units = args.size() == 4 && args[2] == "--units";
+    if ((args.size() != 2 && !units) || args[0] != "--report" || args[1].starts_with('-'))
+        return usage_error("usage: csvconv --report STEM [--units m|cm|mm|ft|in]");
+    if (units && metres_of_unit(args[3]) == 0) return usage_error("unknown unit " + args[3] + " (m, cm, mm, ft or in)");
     std::string stem = args[1];
     if (stem.ends_with(".lst") && is_file(stem) && !is_file(stem + ".lst")) stem.resize(stem.size() - 4);
-    return report_mode(stem, std::cerr);
+    return report_mode(stem, std::cerr, units ? std::string_view(args[3]) : std::string_view());
 }
 
 // --suite SUITE.csv and its own options after it.
@@ -111,6 +116,11 @@ int run_mode(const std::vector<std::string>& args) {
     std::size_t mode = args.size();
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!args[i].starts_with("--")) continue;
+        if (args[i] == "--measures") return measures_command(args, i, std::cerr);  // its own options follow
+        if (args[i] == "--units" && mode != args.size() && args[mode] == "--report") {
+            ++i;  // the report's own option and its value
+            continue;
+        }
         if (!is_mode(args[i])) return usage_error(unknown_long_option(args[i]));
         if (mode != args.size()) return usage_error("one mode at a time: " + args[mode] + " and " + args[i]);
         mode = i;

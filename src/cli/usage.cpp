@@ -10,7 +10,8 @@ const std::string_view help_text =
     R"(Usage: csvconv [FLAVOUR] [INPUT_FILE [RESULT_FILE]]
        csvconv [FLAVOUR] --inventory RESULT_FILE...
        csvconv [FLAVOUR] --cards RESULT_FILE...
-       csvconv --report STEM
+       csvconv --report STEM [--units m|cm|mm|ft|in]
+       csvconv --measures STEM [--units m|cm|mm|ft|in] [--period T]...
        csvconv --suite SUITE.csv [-j N] [--force] [--units U] [--period T]...
        csvconv --suite SUITE.csv --task K [--force] | --gather | --count
        csvconv --help | --version
@@ -48,7 +49,14 @@ Other modes (flavour options go before the mode):
                        whole)
   --cards FILE...      print a conversion block that fetches their data sets
   --report STEM        write STEM_report.html, a quick-look page of charts
-                       of the tables that STEM.lst names (STEM.lst will do)
+                       of the tables that STEM.lst names (STEM.lst will do);
+                       with --units, the measures under acceleration charts
+                       are computed when STEM_measures.csv is absent
+  --measures STEM      write STEM_measures.csv, the intensity measures of
+                       every time history of those tables (PGA, PGV, Arias,
+                       durations, CAV, spectrum intensity, mean period, Sa
+                       at each --period T in s); --units names the length
+                       unit of the tables, needed for the measures in g
   --suite SUITE.csv    convert every run of a suite file (label, folder,
                        input, result[, flavour, group, im]) not converted
                        yet, N at a time (-j N, default all cores; --force:

@@ -6,10 +6,11 @@
 #include <ostream>
 
 #include "tables/csv_table.h"
-#include "run/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
+#include "spectra/history_measures.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ table_axes axes_of(const listed_request& r, const std::string* slot, const csv_t
 
 }  // namespace
 
-int report_mode(std::string_view stem, std::ostream& err) {
+int report_mode(std::string_view stem, std::ostream& err, std::string_view units) {
     const fs::path stem_path{std::string(stem)};
     const fs::path list = fs::path(std::string(stem) + ".lst");
     const fs::path folder = stem_path.parent_path();
@@ -45,12 +46,17 @@ int report_mode(std::string_view stem, std::ostream& err) {
     const run_listing run = read_run_listing(bytes);
 
     const fs::path page = fs::path(std::string(stem) + "_report.html");
-    // Replaced only when whole: a reader never takes a half-written page for the finished one.
     replacing_file out(page);
     if (out.error() != 0) {
         err << "csvconv: cannot write " << page.string() << ": " << std::strerror(out.error()) << '\n';
         return 1;
     }
+    // The intensity measures of the time histories: computed in the tables' unit, or as --measures
+    // wrote them.
+    sheet_measures measures;
+    const measure_options in_unit{std::string(units), metres_of_unit(units), {}};
+    if (units.empty() && error_number(read_whole_file(std::string(stem) + "_measures.csv", bytes)) == 0)
+        measures = read_sheet_measures(bytes);
     std::string text;
     put_page_head(text, stem_name);
     put_run_summary(text, stem_name, run);
@@ -72,7 +78,8 @@ int report_mode(std::string_view stem, std::ostream& err) {
                 put_missing_table(text, name, problem);
             } else {
                 const csv_table t = read_csv_table(bytes);
-                problem = put_table_section(text, name, t, axes_of(r, slot, t));
+                if (!units.empty() && slot == &r.main_table) add_table_measures(measures, name, t, in_unit);
+                problem = put_table_section(text, name, t, axes_of(r, slot, t), slot == &r.main_table ? &measures : nullptr);
             }
             if (!problem.empty()) err << "csvconv: " << (folder / name).string() << ": " << problem << '\n';
             out.put(text);

@@ -79,7 +79,8 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
 
 }  // namespace
 
-std::string put_table_section(std::string& out, std::string_view file_name, const csv_table& t, table_axes axes) {
+std::string put_table_section(std::string& out, std::string_view file_name, const csv_table& t, table_axes axes,
+                              const sheet_measures* measures) {
     put_heading(out, file_name, true);
     out += "<p class=\"head\">";
     put_html(out, t.kind_line);
@@ -124,6 +125,7 @@ std::string put_table_section(std::string& out, std::string_view file_name, cons
             left_out += put_chart_svg(out, x, texts, lines, p == 0 && axes.log_amplitude);
         }
         put_legend(out, t, c);
+        if (measures != nullptr) put_chart_measures(out, *measures, file_name, c);
         if (left_out != 0) {
             out += "<p class=\"note\">";
             put_int(out, static_cast<long long>(left_out));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/chart_measures.h"
 #include "tables/csv_table.h"
 
 struct table_axes {
@@ -11,10 +12,11 @@ struct table_axes {
     bool log_amplitude = false;  // the first panel of each chart (amplitudes, powers) too
 };
 
-// `file_name`: the table's name beside the page (for the link and the section's id). Returns what
-// of the table could not be drawn (where reading stopped, no rows or no abscissa to draw), empty
-// when it was drawn whole.
-std::string put_table_section(std::string& out, std::string_view file_name, const csv_table& t, table_axes axes);
+// `file_name`: the table's name beside the page (for the link and the section's id); `measures`: of
+// the run's time histories, shown under their charts. Returns what of the table could not be drawn
+// (where reading stopped, no rows or no abscissa to draw), empty when it was drawn whole.
+std::string put_table_section(std::string& out, std::string_view file_name, const csv_table& t, table_axes axes,
+                              const sheet_measures* measures = nullptr);
 
 // A table the list file names but that is not there (or cannot be opened).
 void put_missing_table(std::string& out, std::string_view file_name, std::string_view why);

@@ -18,6 +18,8 @@ void resp(double d, double dt, double w, int kug, const double* ug, double& za, 
 
 // In-place radix-2 transform of x[0..n-1] (n a power of two), exponent sign ind, no scaling.
 void fast(int n, std::complex<float>* x, int ind);
+// The same in double precision, for new computations.
+void fast(int n, std::complex<double>* x, int ind);
 
 // Parzen window of band width `band` (Hz) on a spectrum of step df: the ratio dif, the number of
 // weights it needs, and the weights w(1..lmax) at [0..lmax-1].

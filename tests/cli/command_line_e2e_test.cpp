@@ -86,7 +86,7 @@ TEST(CommandLine, MisplacedModesAndLongOptionsAreUsageErrors) {
         {{"--inventory", "model.TP18", "--report", "case1"}, "one mode at a time: --inventory and --report"},
         {{"--cards", "--inventory", "model.TP18"}, "one mode at a time: --cards and --inventory"},
         {{"--inventory", "-KVAD", "model.TP18"}, "option -KVAD after --inventory: options go before the mode"},
-        {{"--report", "case1", "-x"}, "usage: csvconv --report STEM"},
+        {{"--report", "case1", "-x"}, "usage: csvconv --report STEM [--units m|cm|mm|ft|in]"},
         {{"--report=case1"}, "unknown option --report=case1; write --report case1"},
         {{"--INVENTORY", "model.TP18"}, "unknown option --INVENTORY; did you mean --inventory?"},
         {{"--frobnicate", "case1.inp"}, "unknown option --frobnicate"},

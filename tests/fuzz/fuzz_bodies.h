@@ -16,8 +16,10 @@
 #include "control/read_requests.h"
 #include "inventory/inventory_listing.h"
 #include "inventory/request_cards.h"
+#include "report/chart_measures.h"
 #include "results/kind_label.h"
 #include "tables/csv_table.h"
+#include "tables/plain_csv.h"
 #include "convert/prt_csv.h"
 #include "tables/write_table.h"
 #include "run/answer_reader.h"
@@ -277,6 +279,25 @@ inline std::string suite_file(std::string_view bytes) {
                           a.flavour == b.flavour && a.group == b.group && a.im == b.im,
               "a run that reads back otherwise");
     }
+    return faults;
+}
+
+// Bytes of a measures sheet: its cells written back and read again come out the same, and the
+// report takes from it one cell per measure shown.
+inline std::string measures_sheet(std::string_view bytes) {
+    std::string faults;
+    const std::vector<std::vector<std::string>> rows = read_plain_csv(bytes);
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) text += ',';
+            put_csv_cell(text, row[i]);
+        }
+        text += '\n';
+    }
+    check(faults, read_plain_csv(text) == rows, "cells written back read differently");
+    const sheet_measures m = read_sheet_measures(bytes);
+    for (const auto& entry : m.cells) check(faults, entry.second.size() == m.names.size(), "a row of another width than the names");
     return faults;
 }
 
