@@ -1,27 +1,24 @@
-// The measures of each run's input motions in SUITE_runs.csv, asked for with --units/--period.
+// The intensity measures of each run's input motions in SUITE_runs.csv, asked for with --units
+// and --period: those of --measures, one set of columns per input-motion column.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "spectra/history_measures.h"
 #include "suite/run_place.h"
 #include "suite/suite_file.h"
 
-struct measure_request {
-    std::string units;           // --units
-    std::vector<double> periods; // --period, in the order given
-    bool wanted() const { return !units.empty() || !periods.empty(); }
-};
+inline bool measures_wanted(const measure_options& o) { return !o.unit.empty() || !o.periods.empty(); }
 
 struct measure_columns {
-    std::vector<std::string> header;              // the names of the added columns
-    std::vector<std::vector<std::string>> cells;  // per run, one per header name (empty cells for a run not ok)
+    // "R1 1-X pga [g]": the request, node and direction of the input-motion column, then the
+    // measure; the columns in the order they first appear over the runs.
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> cells;  // per run, one per header name (empty for a run not ok)
 };
 
-// Why the measures asked for cannot be given (an unknown unit, say); empty when they can.
-std::string measure_request_error(const measure_request& q);
-
-// Empty when none are asked for.
+// Nothing when no measures are asked for.
 measure_columns measure_runs(const std::vector<suite_run>& runs, const std::vector<run_status>& status,
-                             const std::filesystem::path& suite_folder, const measure_request& q);
+                             const std::filesystem::path& suite_folder, const measure_options& o);

@@ -71,7 +71,7 @@ int write_output(const fs::path& name, std::string text, std::ostream& err) {
     return 0;
 }
 
-int gather(const std::vector<suite_run>& runs, const fs::path& file, const measure_request& q, std::ostream& out,
+int gather(const std::vector<suite_run>& runs, const fs::path& file, const measure_options& q, std::ostream& out,
            std::ostream& err) {
     const fs::path folder = file.parent_path();
     const suite_gather g = gather_suite(runs, folder);
@@ -121,11 +121,6 @@ int suite_mode(const suite_options& o, std::ostream& out, std::ostream& err) {
         if (s.state == run_state::ok) return 0;
         err << "csvconv: run " << runs[k].label << " (line " << runs[k].line << "): " << status_text(s) << '\n';
         return 1;
-    }
-    // The measures asked for are checked before any run is converted.
-    if (const std::string why = measure_request_error(o.measures); !why.empty()) {
-        err << "csvconv: " << why << '\n';
-        return refused;
     }
     if (!o.gather_only) {
         std::vector<std::size_t> all(runs.size());

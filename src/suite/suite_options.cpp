@@ -44,7 +44,10 @@ std::string read_suite_options(const std::vector<std::string>& args, std::size_t
         } else if (a == "--task") {
             if (!value(v) || !read_count(v, o.task)) return "--task needs a run number from 1";
         } else if (a == "--units") {
-            if (!value(o.measures.units) || o.measures.units.empty()) return "--units needs a unit";
+            if (!o.measures.unit.empty()) return "--units given twice";
+            if (!value(o.measures.unit)) return "--units needs a unit";
+            o.measures.unit_metres = metres_of_unit(o.measures.unit);
+            if (o.measures.unit_metres == 0) return "unknown unit " + o.measures.unit + " (m, cm, mm, ft or in)";
         } else if (a == "--period") {
             double t = 0;
             if (!value(v) || !read_period(v, t)) return "--period needs a period in seconds above 0";
@@ -57,6 +60,6 @@ std::string read_suite_options(const std::vector<std::string>& args, std::size_t
     if (modes > 1) return "--task, --gather and --count go one at a time";
     if (jobs_given && modes > 0) return "-j applies to a whole suite, not to --task, --gather or --count";
     if (o.force && (o.gather_only || o.count)) return "--force converts runs: not with --gather or --count";
-    if (o.measures.wanted() && (o.task != 0 || o.count)) return "--units and --period apply to the gather";
+    if (measures_wanted(o.measures) && (o.task != 0 || o.count)) return "--units and --period apply to the gather";
     return {};
 }

@@ -15,7 +15,7 @@ struct suite_options {
     std::size_t task = 0;     // convert run K only (1-based); 0: every run, then gather
     bool gather_only = false;
     bool count = false;
-    measure_request measures;
+    measure_options measures;
     std::string program;      // the converter each run executes (the cli gives its own binary)
 };
 

@@ -223,6 +223,50 @@ TEST(SuiteE2E, AnInputChangedAfterItsConversionIsConvertedAgain) {
     EXPECT_NE(again.out.find("2 runs: 1 converted now, 1 converted before\n"), std::string::npos);
 }
 
+TEST(SuiteE2E, MeasuresOfTheInputMotionsAreThoseOfMeasures) {
+    // Two runs whose input motion (kind 9, node 1, X) differs in strength.
+    suite_dir s;
+    for (int k = 1; k <= 2; ++k) {
+        run_spec r{"r" + std::to_string(k), "runs/r" + std::to_string(k), "K4", "model.TP18", rfw::layout::dp, "", ""};
+        r.write_results = false;
+        s.add(r);
+        const std::string block = "CONT\n" + txt::fi(9, 8) + txt::fi(1, 8) + txt::fi(0, 8) + "\nOUTD\n" +
+                                  std::string(8, ' ') + txt::fi(1, 8) + txt::fi(0, 8) + txt::fi(1, 8) + txt::fi(0, 8) +
+                                  "\nEND\n";
+        e2e::write_file(s.dir / r.folder / "case.inp", block);
+        rfw::file_builder fb(rfw::layout::dp);
+        std::vector<float> v(800);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<float>(100.0 * k * std::sin(0.07 * static_cast<double>(i)) * std::exp(-0.004 * static_cast<double>(i)));
+        rfw::header h;
+        h.nc1 = 9;
+        h.nc2 = 1;
+        h.nc5 = 1;
+        fb.set(rfw::wave(h, 0.01, v));
+        fb.save((s.dir / r.folder / r.result).string());
+    }
+    s.write_suite();
+    const e2e::run_result res = s.suite({"--units", "cm", "--period", "0.5"});
+    ASSERT_EQ(res.status, 0) << res.err;
+    const std::vector<std::string> runs = e2e::lines_of(s.file("suite_runs.csv"));
+    ASSERT_EQ(runs.size(), 3u);
+    for (int k = 1; k <= 2; ++k) {
+        // The same measures, by --measures in the run's folder.
+        const fs::path folder = s.dir / ("runs/r" + std::to_string(k));
+        ASSERT_EQ(e2e::run_csvconv(folder, {"--measures", "case", "--units", "cm", "--period", "0.5"}, "").status, 0);
+        const std::vector<std::string> sheet = e2e::lines_of(e2e::read_file(folder / "case_measures.csv"));
+        ASSERT_EQ(sheet.size(), 2u);
+        const std::vector<std::string> names = cells_of(sheet[0]), row = cells_of(sheet[1]);
+        const std::vector<std::string> header = cells_of(runs[0]), cells = cells_of(runs[static_cast<std::size_t>(k)]);
+        // label,group,im,folder,status, then one column per measure of column 1 of request 1.
+        ASSERT_EQ(header.size(), 5 + names.size() - 8);
+        for (std::size_t i = 8; i < names.size(); ++i) {
+            EXPECT_EQ(header[5 + i - 8], "R1 1-X " + names[i]);
+            EXPECT_EQ(cells[5 + i - 8], row[i]) << names[i];
+        }
+    }
+}
+
 TEST(SuiteE2E, KilledSuiteStartedAgainEndsAsOneNeverStopped) {
     suite_dir never;
     four_flavours(never);
