@@ -14,6 +14,7 @@ status=0
 "$dir/bench/csvconv_bench" --benchmark_counters_tabular=true "${@:2}" | tee -a "$log" || status=1
 for ratio in "$dir"/bench/*_ratio; do "$ratio" | tee -a "$log" || status=1; done
 "$dir/bench/csvconv_e2e" "$runs" | tee -a "$log" || status=1
+"$dir/bench/csvconv_suite" "$runs" | tee -a "$log" || status=1
 
 # The goals: name, then "<=" or ">=" and the bound.
 goals=(
@@ -30,6 +31,8 @@ goals=(
     "inventory_vs_io <= 1.5"
     "report_vs_read <= 2.0"
     "measures_vs_parts <= 1.3"
+    "suite_gather_vs_read <= 1.5"
+    "suite_parallel >= 1.6"
 )
 echo
 for goal in "${goals[@]}"; do

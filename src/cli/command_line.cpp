@@ -18,11 +18,12 @@
 #include "report/report_mode.h"
 #include "run/options.h"
 #include "spectra/history_measures.h"
+#include "suite/suite_mode.h"
 
 namespace {
 
 constexpr int usage_status = 2;
-constexpr std::string_view modes[] = {"--inventory", "--cards", "--report", "--measures"};
+constexpr std::string_view modes[] = {"--inventory", "--cards", "--report", "--measures", "--suite"};
 
 int usage_error(std::string_view what) {
     std::cerr << "csvconv: " << what << '\n';
@@ -78,6 +79,15 @@ int report(const std::vector<std::string>& args) {
     return report_mode(stem, std::cerr, units ? std::string_view(args[3]) : std::string_view());
 }
 
+// --suite SUITE.csv and its own options after it.
+int suite(const std::vector<std::string>& args, std::size_t at) {
+    suite_options o;
+    if (std::string why = read_suite_options(args, at, o); !why.empty()) return usage_error(why);
+    // Each run is this program again, in a process of its own.
+    o.program = "/proc/self/exe";
+    return suite_mode(o, std::cout, std::cerr);
+}
+
 // Conversion: options (arguments that begin with '-') keep the dialogue's own handling; the other
 // arguments answer its two questions in order.
 int conversion(const std::vector<std::string>& args) {
@@ -114,9 +124,12 @@ int run_mode(const std::vector<std::string>& args) {
         if (!is_mode(args[i])) return usage_error(unknown_long_option(args[i]));
         if (mode != args.size()) return usage_error("one mode at a time: " + args[mode] + " and " + args[i]);
         mode = i;
+        // The options after it are the suite's own.
+        if (args[i] == "--suite") break;
     }
     if (mode == args.size()) return conversion(args);
     if (args[mode] == "--report") return report(args);
+    if (args[mode] == "--suite") return suite(args, mode);
     return listing_mode(args, mode, args[mode] == "--cards");
 }
 

@@ -12,6 +12,8 @@ const std::string_view help_text =
        csvconv [FLAVOUR] --cards RESULT_FILE...
        csvconv --report STEM [--units m|cm|mm|ft|in]
        csvconv --measures STEM [--units m|cm|mm|ft|in] [--period T]...
+       csvconv --suite SUITE.csv [-j N] [--force] [--units U] [--period T]...
+       csvconv --suite SUITE.csv --task K [--force] | --gather | --count
        csvconv --help | --version
 
 Converts the binary result files of an earthquake-response analysis into CSV
@@ -55,6 +57,15 @@ Other modes (flavour options go before the mode):
                        durations, CAV, spectrum intensity, mean period, Sa
                        at each --period T in s); --units names the length
                        unit of the tables, needed for the measures in g
+  --suite SUITE.csv    convert every run of a suite file (label, folder,
+                       input, result[, flavour, group, im]) not converted
+                       yet, N at a time (-j N, default all cores; --force:
+                       all again), each as a conversion in its folder with
+                       its console text in STEM_console.txt; then gather
+                       SUITE_runs.csv, SUITE_peaks.csv, SUITE_stats.csv and
+                       SUITE_spectra.csv beside the suite file.
+                       --task K converts run K only (a job-array task),
+                       --gather only gathers, --count prints the runs
   -h, --help           print this help and exit
   --version            print the version and exit
 
@@ -63,13 +74,15 @@ shows its progress there on one line, erased when the request ends.
 
 Exit status:
   0  a conversion ended normally (NORMAL END), items not found (NONE DATA)
-     included; a listing, cards or a page was written; help or version
+     included; a listing, cards or a page was written; help or version;
+     every run of a suite is ok
   1  a conversion failed: a second flavour option, end of input at a
      question, none of the result files exists, or a numbered error (its
      reason at the end of STEM.lst; standard error names it); a result
      file of --inventory or --cards is missing, broken or a device; the
      list file of --report is missing or its page was not written;
-     standard output could not be written
+     standard output could not be written; a run of a suite is not ok
   2  a wrong command line: an unknown long option, two modes, an option
-     after the mode, a mode without its files, a third name
+     after the mode, a mode without its files, a third name; a suite file
+     that is refused (nothing is run)
 )";

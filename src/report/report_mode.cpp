@@ -1,7 +1,6 @@
 #include "report/report_mode.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ostream>

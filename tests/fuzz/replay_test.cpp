@@ -31,7 +31,8 @@ TEST(FuzzReplay, SeedsAndFindings) {
                               {"result_search", fuzz::result_search},
                               {"inventory", fuzz::inventory},
                               {"table_reader", fuzz::table_reader},
-                              {"measures_sheet", fuzz::measures_sheet}};
+                              {"measures_sheet", fuzz::measures_sheet},
+                              {"suite_file", fuzz::suite_file}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {
