@@ -1,0 +1,91 @@
+#include "suite/check_tables.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A CSV cell, quoted when it holds a separator, a quote or a line break.
+std::string csv_text(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+// A figure for the words: 4 significant digits.
+std::string short_number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
+const check_row* row_of(const check_result& r, const char* check) {
+    for (const check_row& row : r.rows)
+        if (row.check == check) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string number_cell(double v) {
+    if (std::isnan(v)) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e", v);
+    return buf;
+}
+
+const char* rule_name(code_rule rule) {
+    if (rule == code_rule::ec8) return "ec8";
+    if (rule == code_rule::asce7_16) return "asce7-16";
+    return "none";
+}
+
+void write_compliance(std::ostream& out, const check_input& in, const check_result& r,
+                      const std::vector<std::string>& record_names) {
+    out << "period [s],target [g],limit [g],mean [g],ratio,in_range";
+    for (const std::string& name : record_names) out << ',' << csv_text(name + " [g]");
+    out << '\n';
+    for (std::size_t k = 0; k < in.period.size(); ++k) {
+        out << number_cell(in.period[k]) << ',' << number_cell(in.target[k]) << ',' << number_cell(0.9 * in.target[k])
+            << ',' << number_cell(r.mean[k]) << ',' << number_cell(r.ratio[k]) << ',' << (r.in_range[k] ? "yes" : "no");
+        for (const std::vector<double>& rec : in.record) out << ',' << number_cell(rec[k]);
+        out << '\n';
+    }
+}
+
+void write_verdict(std::ostream& out, const check_result& r) {
+    out << "check,value,limit,period,result\n";
+    for (const check_row& row : r.rows)
+        out << row.check << ',' << number_cell(row.value) << ',' << number_cell(row.limit) << ','
+            << number_cell(row.period) << ',' << row.result << '\n';
+}
+
+void write_verdict_words(std::ostream& out, const check_input& in, const check_result& r, const std::string& target_text) {
+    const char* rule = in.rule == code_rule::ec8        ? "the EN 1998-1 rule"
+                       : in.rule == code_rule::asce7_16 ? "the ASCE 7-16 rule"
+                                                        : "0.9 x target over the range";
+    out << "suite " << (r.pass ? "PASSES" : "FAILS") << " the check against " << target_text << " under " << rule
+        << ":\n";
+    const check_row* rec = row_of(r, "records");
+    out << "  records: " << short_number(rec->value)
+        << (in.rule == code_rule::asce7_16 ? " pairs (RotD100)" : in.rule == code_rule::ec8 ? " horizontal components" : "");
+    if (in.rule != code_rule::none) out << ", at least " << short_number(rec->limit) << ": " << rec->result;
+    out << '\n';
+    if (const check_row* pga = row_of(r, "mean_pga"))
+        out << "  mean PGA: " << short_number(pga->value) << " g, at least ag*S = " << short_number(pga->limit)
+            << " g: " << pga->result << '\n';
+    const check_row* ratio = row_of(r, "range_ratio");
+    out << "  mean/target over " << short_number(in.lo) << "-" << short_number(in.hi) << " s: ";
+    if (std::isnan(ratio->value))
+        out << "no period to check: fail\n";
+    else
+        out << "smallest " << short_number(ratio->value) << " at " << short_number(ratio->period)
+            << " s, at least 0.9: " << ratio->result << '\n';
+    const check_row* factor = row_of(r, "scale_factor");
+    if (!std::isnan(factor->value))
+        out << "  one scale factor of all records that would just pass: " << short_number(factor->value) << '\n';
+}
