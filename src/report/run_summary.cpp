@@ -1,6 +1,6 @@
 #include "report/run_summary.h"
 
-#include "report/html_text.h"
+#include "drawing/html_text.h"
 
 namespace {
 

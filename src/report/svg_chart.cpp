@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/decimate.h"
-#include "report/html_text.h"
+#include "drawing/decimate.h"
+#include "drawing/html_text.h"
 
 namespace {
 

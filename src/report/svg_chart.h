@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "report/chart_axis.h"
+#include "drawing/chart_axis.h"
 #include "report/csv_table.h"
 
 // The abscissa of a table on the drawing: its axis and the pixel column of every row

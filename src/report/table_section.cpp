@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "report/chart_plan.h"
-#include "report/html_text.h"
+#include "drawing/html_text.h"
 #include "report/svg_chart.h"
 
 namespace {
