@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "drawing/page_frame.h"
 #include "report/csv_table.h"
 #include "report/run_listing.h"
 #include "report/run_summary.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/chart_axis.h"
+#include "drawing/svg_plot.h"
 #include "report/csv_table.h"
 
 // The abscissa of a table on the drawing: its axis and the pixel column of every row
@@ -25,9 +26,3 @@ const char* line_colour(std::size_t k);
 // (each reduced to its extremes per pixel column), the k-th in line_colour(k); null lines are skipped.
 void put_chart_svg(std::string& out, const x_scale& x, const std::string& x_title,
                    const std::vector<const table_series*>& lines);
-
-// The plot area inside each chart's box, for whoever checks a drawing.
-inline constexpr int chart_width = 720, chart_height = 290, plot_left = 72, plot_top = 22, plot_width = 632,
-                     plot_height = 220;
-// The plot area's fill: a colour used nowhere else on the page.
-inline constexpr const char* plot_fill = "#fdfdf6";
