@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Converts the example analysis in a folder of its own (demo/): builds the result files
 # model.TP18 / model.TP19 from the El Centro record, then runs the converter on them, lists
-# the data sets of the two files and writes the page of charts of the run.
+# the data sets of the two files and writes the page of charts of the run; then converts and
+# gathers the example suite (demo/suite/): the same analysis under the record at eight scalings.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
@@ -17,4 +18,8 @@ printf 'case1.inp\nmodel.TP18\n' | "$build/csvconv"
 # Charts of every table of the run, in one page that opens offline.
 "$build/csvconv" --report case1
 ls -l
+# Eight runs, two at a time, then their peaks, statistics and spectra gathered beside suite.csv.
+"$top/examples/suite/make_runs.sh" "$out/suite" "$build"
+"$build/csvconv" --suite "$out/suite/suite.csv" -j 2
 echo "The report of the run: $out/case1_report.html (open it with: xdg-open demo/case1_report.html)"
+echo "The gathered suite: $out/suite/suite_runs.csv, suite_peaks.csv, suite_stats.csv, suite_spectra.csv"

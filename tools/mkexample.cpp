@@ -3,7 +3,8 @@
 // histories, stored floor response spectra, Fourier transforms and transfer functions, and the
 // stress and strain of one element taken in proportion to the first storey's drift.
 //
-//   mkexample RECORD.txt STEM     writes STEM.TP18 and STEM.TP19
+//   mkexample RECORD.txt STEM [SCALE]   writes STEM.TP18 and STEM.TP19, the record scaled by SCALE
+//                                       (default 1): the runs of the example suite
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -115,8 +116,14 @@ struct storey {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: mkexample RECORD.txt STEM\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: mkexample RECORD.txt STEM [SCALE]\n";
+        return 2;
+    }
+    char* end = nullptr;
+    const double scale = argc == 4 ? std::strtod(argv[3], &end) : 1;
+    if (argc == 4 && (end == argv[3] || *end != '\0' || !(scale > 0))) {
+        std::cerr << "mkexample: the scale " << argv[3] << " is not a number above 0\n";
         return 2;
     }
     record rec;
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
         std::cerr << "mkexample: cannot read the record " << argv[1] << "\n";
         return 1;
     }
+    for (double& a : rec.acc) a *= scale;
     const double dt = rec.dt;
     const int model = 1;
     const auto l = rfw::layout::dp;

@@ -11,6 +11,7 @@
 #include "report/report_mode.h"
 #include "run/options.h"
 #include "run/stages.h"
+#include "suite/suite_mode.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ int run_command_line(const std::vector<std::string>& args) {
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--inventory" || args[i] == "--cards") return listing_mode(args, i, args[i] == "--cards");
+        if (args[i] == "--suite") {
+            suite_options o;
+            if (std::string why = read_suite_options(args, i, o); !why.empty()) return usage_error(why);
+            // Each run is this program again, in a process of its own.
+            o.program = "/proc/self/exe";
+            return suite_mode(o, std::cout, std::cerr);
+        }
         if (args[i] == "--report") {
             if (i != 0 || args.size() != 2) return usage_error("usage: csvconv --report STEM");
             return report_mode(args[1], std::cerr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -22,6 +23,8 @@
 #include "run/com_val_csv.h"
 #include "run/file_names.h"
 #include "run/result_probe.h"
+#include "suite/csv_cells.h"
+#include "suite/suite_file.h"
 #include "text/fields.h"
 
 namespace fuzz {
@@ -226,6 +229,41 @@ inline std::string table_reader(std::string_view bytes) {
         check(faults, nans == s.no_value_cells, "cells without value miscounted");
         check(faults, s.peak_text.empty() == (peak == rows), "peak text without a peak, or the reverse");
         check(faults, peak == rows || s.peak_row == peak, "peak not at the first largest value");
+    }
+    return faults;
+}
+
+// Bytes as a suite file: refused with a message naming a line the bytes have, or read into runs
+// whose required cells are filled and labels distinct, and which read back the same when written
+// out again cell by cell.
+inline std::string suite_file(std::string_view bytes) {
+    std::string faults;
+    const ::suite_file s = read_suite_file(bytes);
+    check(faults, s.error.empty() != s.runs.empty(), "runs and an error together, or neither");
+    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    if (!s.error.empty()) {
+        std::size_t line = 0;
+        const bool named = std::sscanf(s.error.c_str(), "line %zu: ", &line) == 1;
+        check(faults, named && line >= 1 && line <= lines, "an error that does not name a line of the bytes");
+        return faults;
+    }
+    std::string again = "label,folder,input,result,flavour,group,im\n";
+    std::size_t last = 0;
+    for (const suite_run& r : s.runs) {
+        check(faults, !r.label.empty() && !r.folder.empty() && !r.input.empty() && !r.result.empty(), "an empty cell taken");
+        check(faults, r.line > last && r.line <= lines, "lines out of order");
+        last = r.line;
+        for (const std::string* c : {&r.label, &r.folder, &r.input, &r.result, &r.flavour, &r.group})
+            (again += csv_cell(*c)) += ',';
+        (again += csv_cell(r.im)) += '\n';
+    }
+    const ::suite_file t = read_suite_file(again);
+    check(faults, t.runs.size() == s.runs.size(), "written out, the runs do not read back");
+    for (std::size_t i = 0; i < std::min(s.runs.size(), t.runs.size()); ++i) {
+        const suite_run &a = s.runs[i], &b = t.runs[i];
+        check(faults, a.label == b.label && a.folder == b.folder && a.input == b.input && a.result == b.result &&
+                          a.flavour == b.flavour && a.group == b.group && a.im == b.im,
+              "a run that reads back otherwise");
     }
     return faults;
 }

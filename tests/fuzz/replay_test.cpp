@@ -30,7 +30,8 @@ TEST(FuzzReplay, SeedsAndFindings) {
                               {"answer_reader", fuzz::answer_reader},
                               {"result_search", fuzz::result_search},
                               {"inventory", fuzz::inventory},
-                              {"table_reader", fuzz::table_reader}};
+                              {"table_reader", fuzz::table_reader},
+                              {"suite_file", fuzz::suite_file}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {

@@ -1,0 +1,16 @@
+// Cells of the suite's own CSV files: the suite file read, the gathered tables written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The cells of one line, blanks around unquoted cells removed; false when a quoted cell is
+// not closed. A quoted cell keeps its blanks and takes "" for a quote.
+bool split_csv_line(std::string_view line, std::vector<std::string>& cells);
+
+// A cell as written: quoted when it holds a comma, a quote, a line break or blanks at its ends.
+std::string csv_cell(std::string_view text);
+
+// A number in the shortest form that reads back as the same double; empty for NaN.
+std::string csv_number(double v);

@@ -1,0 +1,137 @@
+#include "suite/suite_mode.h"
+
+#include <cstring>
+#include <ostream>
+#include <thread>
+
+#include "run/whole_file.h"
+#include "suite/run_queue.h"
+#include "suite/suite_gather.h"
+#include "suite/suite_stats.h"
+#include "suite/suite_tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int refused = 2;
+
+// The suite file read and its folders checked; an empty list after a message on `err`.
+std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
+    std::string bytes;
+    if (const int st = read_whole(file, bytes); st != 0) {
+        err << "csvconv: cannot read the suite file " << file.string() << ": " << std::strerror(st) << '\n';
+        return {};
+    }
+    suite_file s = read_suite_file(bytes);
+    if (!s.error.empty()) {
+        err << "csvconv: " << file.string() << ": " << s.error << '\n';
+        return {};
+    }
+    for (const suite_run& r : s.runs) {
+        std::error_code ec;
+        if (!fs::is_directory(file.parent_path() / r.folder, ec)) {
+            err << "csvconv: " << file.string() << ": line " << r.line << ": no folder " << r.folder << '\n';
+            return {};
+        }
+    }
+    return std::move(s.runs);
+}
+
+// Converts the runs of `which` (indexes) that are not converted yet, or all of them with force.
+// Returns the number converted now.
+std::size_t convert(const std::vector<suite_run>& runs, const std::vector<std::size_t>& which, const fs::path& folder,
+                    const suite_options& o, std::ostream& out) {
+    std::vector<conversion_job> todo;
+    for (std::size_t k : which) {
+        run_place p = place_of(runs[k], folder);
+        if (o.force || !is_converted(p)) todo.push_back({&runs[k], std::move(p)});
+    }
+    const std::size_t jobs = o.jobs != 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    convert_runs(todo, jobs, o.program, [&](std::size_t k, const conversion_end& e) {
+        const conversion_job& j = todo[k];
+        out << j.run->label << ": ";
+        if (e.busy) out << "busy, another process converts it now";
+        else if (e.no_start) out << "the conversion could not be started";
+        else if (e.signal != 0) out << "stopped by signal " << e.signal;
+        else out << status_text(status_of(j.place));
+        if (e.console_lost != 0) out << " (console text not kept: " << std::strerror(e.console_lost) << ')';
+        out << '\n' << std::flush;
+    });
+    return todo.size();
+}
+
+int write_output(const fs::path& name, const std::string& text, std::ostream& err) {
+    replaced_file f(name);
+    f.put(text);
+    if (const int st = f.finish(); st != 0) {
+        err << "csvconv: cannot write " << name.string() << ": " << std::strerror(st) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int gather(const std::vector<suite_run>& runs, const fs::path& file, const measure_request& q, std::ostream& out,
+           std::ostream& err) {
+    const fs::path folder = file.parent_path();
+    const suite_gather g = gather_suite(runs, folder);
+    const measure_columns measures = measure_runs(runs, g.status, folder, q);
+    const std::string name = file.stem().string();
+    const std::string stem = (folder / name).string();
+    int status = 0;
+    status |= write_output(stem + "_runs.csv", runs_table(runs, g.status, measures), err);
+    status |= write_output(stem + "_peaks.csv", peaks_table(runs, g.peaks), err);
+    status |= write_output(stem + "_stats.csv", stats_table(peak_statistics(runs, g)), err);
+    status |= write_output(stem + "_spectra.csv", spectra_table(spectrum_statistics(runs, g)), err);
+    std::size_t ok = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (g.status[k].state == run_state::ok) {
+            ++ok;
+            continue;
+        }
+        err << "csvconv: run " << runs[k].label << " (line " << runs[k].line << "): " << status_text(g.status[k]) << '\n';
+        status = 1;
+    }
+    for (const std::string& n : g.notes) err << "csvconv: table left out of the gather: " << n << '\n';
+    if (!g.notes.empty()) status = 1;
+    out << ok << " of " << runs.size() << " runs ok; gathered into " << name << "_runs.csv, " << name << "_peaks.csv, "
+        << name << "_stats.csv, " << name << "_spectra.csv beside " << file.filename().string() << '\n';
+    return status;
+}
+
+}  // namespace
+
+int suite_mode(const suite_options& o, std::ostream& out, std::ostream& err) {
+    const fs::path file = fs::absolute(o.suite);
+    const std::vector<suite_run> runs = load_suite(file, err);
+    if (runs.empty()) return refused;
+    if (o.count) {
+        out << runs.size() << '\n';
+        return 0;
+    }
+    const fs::path folder = file.parent_path();
+    if (o.task != 0) {
+        if (o.task > runs.size()) {
+            err << "csvconv: --task " << o.task << ": the suite has " << runs.size() << " runs\n";
+            return refused;
+        }
+        const std::size_t k = o.task - 1;
+        if (convert(runs, {k}, folder, o, out) == 0) out << runs[k].label << ": converted before\n";
+        const run_status s = status_of(place_of(runs[k], folder));
+        if (s.state == run_state::ok) return 0;
+        err << "csvconv: run " << runs[k].label << " (line " << runs[k].line << "): " << status_text(s) << '\n';
+        return 1;
+    }
+    // The measures asked for are checked before any run is converted.
+    if (const std::string why = measure_request_error(o.measures); !why.empty()) {
+        err << "csvconv: " << why << '\n';
+        return refused;
+    }
+    if (!o.gather_only) {
+        std::vector<std::size_t> all(runs.size());
+        for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
+        const std::size_t now = convert(runs, all, folder, o, out);
+        out << runs.size() << " runs: " << now << " converted now, " << runs.size() - now << " converted before\n";
+    }
+    return gather(runs, file, o.measures, out, err);
+}

@@ -1,0 +1,305 @@
+// Suites run through the built binary: runs as standalone conversions, tasks and gather, statistics
+// checked against a computation of their own, failures, and a suite killed and started again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "e2e/suite_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using suite_test::run_spec;
+using suite_test::suite_dir;
+
+// Runs of four flavours, one of them slow enough to be cut by a kill.
+void four_flavours(suite_dir& s) {
+    s.add({"k4", "runs/k4", "K4", "model.TP18", rfw::layout::dp, "g1", "0.1"});
+    s.add({"kvad", "runs/kvad", "-kvad", "model_TP18", rfw::layout::sp, "g1", "0.2"});
+    s.add({"tesk", "runs/tesk", "TESK", "results.bin", rfw::layout::sp, "g2", "0.3"});
+    s.add({"vorle", "runs/vorle", "VORLE", "model_TA18", rfw::layout::sp, "g2", "0.4", 3, 4000, 60});
+    s.write_suite();
+}
+
+TEST(SuiteE2E, RunsAreTheStandaloneConversions) {
+    suite_dir s;
+    four_flavours(s);
+    const e2e::run_result r = s.suite({"-j", "2"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const run_spec& run : s.runs) {
+        SCOPED_TRACE(run.label);
+        // The same conversion by hand, in a folder of its own.
+        e2e::temp_dir alone;
+        fs::copy_file(s.dir / run.folder / "case.inp", alone / "case.inp");
+        fs::copy_file(s.dir / run.folder / run.result, alone / run.result);
+        const std::string flavour = run.flavour.starts_with('-') ? run.flavour : "-" + run.flavour;
+        const e2e::run_result by_hand = e2e::run_csvconv(alone.path(), {flavour, "case.inp", run.result}, "");
+        EXPECT_EQ(by_hand.status, 0);
+        std::map<std::string, std::string> expected = e2e::files_of(alone.path());
+        expected["case_console.txt"] = by_hand.out + by_hand.err;
+        EXPECT_EQ(e2e::files_of(s.dir / run.folder), expected);
+    }
+}
+
+TEST(SuiteE2E, TasksThenGatherEqualOneSuite) {
+    suite_dir whole, tasks;
+    four_flavours(whole);
+    four_flavours(tasks);
+    ASSERT_EQ(whole.suite().status, 0);
+
+    const e2e::run_result count = tasks.suite({"--count"});
+    ASSERT_EQ(count.out, "4\n");
+    // In reverse order, as the tasks of an array may run.
+    for (int k = 4; k >= 1; --k) EXPECT_EQ(tasks.suite({"--task", std::to_string(k)}).status, 0);
+    // A task done before is not done again.
+    const e2e::run_result again = tasks.suite({"--task", "2"});
+    EXPECT_EQ(again.out, "kvad: converted before\n");
+    EXPECT_EQ(again.status, 0);
+    const e2e::run_result g = tasks.suite({"--gather"});
+    EXPECT_EQ(g.status, 0) << g.err;
+    EXPECT_EQ(suite_test::gathered(tasks), suite_test::gathered(whole));
+    for (const run_spec& run : whole.runs)
+        EXPECT_EQ(e2e::files_of(tasks.dir / run.folder), e2e::files_of(whole.dir / run.folder)) << run.label;
+}
+
+// The cells of a CSV line (no quoted cells in these tables).
+std::vector<std::string> cells_of(const std::string& line) {
+    std::vector<std::string> c;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) c.push_back(cell);
+    if (!line.empty() && line.back() == ',') c.emplace_back();
+    return c;
+}
+
+// The rows of a gathered table whose leading cells are `lead`.
+std::vector<std::vector<std::string>> rows_starting(const std::string& table, const std::vector<std::string>& lead) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : e2e::lines_of(table)) {
+        std::vector<std::string> c = cells_of(line);
+        if (c.size() >= lead.size() && std::equal(lead.begin(), lead.end(), c.begin())) rows.push_back(c);
+    }
+    return rows;
+}
+
+double near(double expected) { return 1e-12 * std::fabs(expected); }
+
+TEST(SuiteE2E, StatisticsAgreeWithADirectComputation) {
+    // Peaks of node 101 (first column) and 102 per run; group "b" holds one run.
+    struct triangle_run {
+        const char* label;
+        const char* group;
+        float a101, a102;
+    };
+    const triangle_run runs[] = {{"r1", "a", 1.5f, 4.0f},  {"r2", "a", 2.25f, 0.5f}, {"r3", "a", 3.0f, 8.0f},
+                                 {"r4", "a", 12.0f, 2.0f}, {"r5", "b", 6.0f, 1.0f}};
+    suite_dir s;
+    for (const triangle_run& t : runs) {
+        run_spec r{t.label, std::string("runs/") + t.label, "K4", "model.TP18", rfw::layout::dp, t.group, ""};
+        r.write_results = false;
+        s.add(r);
+        suite_test::write_triangles(s.dir / r.folder / r.result, r.layout, {t.a101, t.a102}, 400);
+    }
+    s.write_suite();
+    const e2e::run_result res = s.suite({"-j", "2"});
+    ASSERT_EQ(res.status, 0) << res.err;
+
+    // The largest magnitude of the triangle is its amplitude, negative, first at the first row.
+    const std::vector<std::vector<std::string>> peaks = rows_starting(s.file("suite_peaks.csv"), {"a", "r2", "", "1", ""});
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_EQ(peaks[0][5], "ACCELE");
+    EXPECT_EQ(peaks[0][6], "101");
+    EXPECT_EQ(peaks[0][11], "-2.250000E+00");
+    EXPECT_EQ(std::stod(peaks[0][12]), 0.01);
+
+    const std::string stats = s.file("suite_stats.csv");
+    for (int node : {101, 102}) {
+        std::vector<double> a;
+        for (const triangle_run& t : runs)
+            if (std::string(t.group) == "a") a.push_back(node == 101 ? t.a101 : t.a102);
+        double sum = 0, lsum = 0;
+        for (double x : a) sum += x, lsum += std::log(x);
+        const double mean = sum / 4, lmean = lsum / 4;
+        double ss = 0, lss = 0;
+        for (double x : a) ss += (x - mean) * (x - mean), lss += (std::log(x) - lmean) * (std::log(x) - lmean);
+        const double sd = std::sqrt(ss / 3), beta = std::sqrt(lss / 3);
+        std::vector<double> sorted = a;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = (sorted[1] + sorted[2]) / 2;
+
+        const auto rows = rows_starting(stats, {"a", "1", "", "ACCELE", std::to_string(node)});
+        ASSERT_EQ(rows.size(), 1u) << node;
+        const std::vector<std::string>& c = rows[0];
+        // group,request,table,kind,nond,nonb,dir,nmdl,damp,n,mean,median,sd,min,max,max_label,ln_median,beta,p16,p84
+        EXPECT_EQ(c[9], "4");
+        EXPECT_NEAR(std::stod(c[10]), mean, near(mean));
+        EXPECT_NEAR(std::stod(c[11]), median, near(median));
+        EXPECT_NEAR(std::stod(c[12]), sd, near(sd));
+        EXPECT_EQ(std::stod(c[13]), sorted.front());
+        EXPECT_EQ(std::stod(c[14]), sorted.back());
+        EXPECT_EQ(c[15], node == 101 ? "r4" : "r3");
+        const double ln_median = std::exp(lmean);
+        EXPECT_NEAR(std::stod(c[16]), ln_median, near(ln_median));
+        EXPECT_NEAR(std::stod(c[17]), beta, near(beta));
+        EXPECT_NEAR(std::stod(c[18]), ln_median * std::exp(-beta), near(ln_median));
+        EXPECT_NEAR(std::stod(c[19]), ln_median * std::exp(beta), near(ln_median));
+    }
+    // One run: no standard deviations.
+    const auto one = rows_starting(stats, {"b", "1", "", "ACCELE", "101"});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0][9], "1");
+    EXPECT_EQ(one[0][12], "");
+    EXPECT_EQ(one[0][17], "");
+
+    // The response spectra of group a at the third period, from the runs' own tables.
+    std::vector<double> v;
+    std::string period;
+    for (const triangle_run& t : runs) {
+        if (std::string(t.group) != "a") continue;
+        const std::vector<std::string> lines = e2e::lines_of(s.file(std::string("runs/") + t.label + "/case_001_eres1.csv"));
+        const std::size_t first_row = 11;  // header, identification rows, labels and units before it
+        const std::vector<std::string> c = cells_of(lines.at(first_row + 2));
+        period = c[0];
+        v.push_back(std::stod(c[2]));  // node 102
+    }
+    std::sort(v.begin(), v.end());
+    const auto pts = rows_starting(s.file("suite_spectra.csv"), {"a", "1", "_eres1", "SA-X", "102"});
+    ASSERT_EQ(pts.size(), 20u);
+    const std::vector<std::string>& p = pts[2];
+    EXPECT_EQ(std::stod(p[9]), std::stod(period));
+    EXPECT_EQ(p[10], "4");
+    const double mean = (v[0] + v[1] + v[2] + v[3]) / 4;
+    EXPECT_NEAR(std::stod(p[11]), mean, near(mean));
+    EXPECT_NEAR(std::stod(p[12]), (v[1] + v[2]) / 2, near(mean));
+    // Quantiles linear between order statistics at rank 3p from 0: 0.48 and 2.52.
+    EXPECT_NEAR(std::stod(p[13]), v[0] + 0.48 * (v[1] - v[0]), near(mean));
+    EXPECT_NEAR(std::stod(p[14]), v[2] + 0.52 * (v[3] - v[2]), near(mean));
+}
+
+TEST(SuiteE2E, FailedAndMissingRunsLeaveTheOthersGathered) {
+    suite_dir s;
+    s.add({"ok", "runs/ok", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    run_spec gone{"gone", "runs/gone", "K4", "model.TP18", rfw::layout::dp, "", ""};
+    gone.write_results = false;
+    s.add(gone);
+    s.add({"broken", "runs/broken", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    fs::remove(s.dir / "runs/broken/case.inp");
+    s.write_suite();
+    const e2e::run_result r = s.suite();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "csvconv: run gone (line 3): no result file\n"
+              "csvconv: run broken (line 4): failed 1004\n");
+    EXPECT_EQ(s.file("suite_runs.csv"),
+              "label,group,im,folder,status\n"
+              "ok,,,runs/ok,ok\n"
+              "gone,,,runs/gone,no result file\n"
+              "broken,,,runs/broken,failed 1004\n");
+    for (const auto& row : rows_starting(s.file("suite_stats.csv"), {""})) EXPECT_EQ(row[9], "1");
+    EXPECT_FALSE(s.file("suite_peaks.csv").find(",gone,") != std::string::npos);
+    // The failed run is tried again at the next start; the others are not.
+    const e2e::run_result again = s.suite();
+    EXPECT_NE(again.out.find("broken: failed 1004\n"), std::string::npos);
+    EXPECT_NE(again.out.find("3 runs: 1 converted now, 2 converted before\n"), std::string::npos);
+}
+
+TEST(SuiteE2E, KilledSuiteStartedAgainEndsAsOneNeverStopped) {
+    suite_dir never;
+    four_flavours(never);
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(never.suite({"-j", "2"}).status, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+    // Killed early, in the middle and near the end of what a whole suite takes here.
+    for (int eighths : {1, 3, 6}) {
+        SCOPED_TRACE(eighths);
+        suite_dir killed;
+        four_flavours(killed);
+        suite_test::run_and_kill(killed.dir.path(), {"--suite", "suite.csv", "-j", "2"}, whole * eighths / 8);
+        const e2e::run_result r = killed.suite({"-j", "2"});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(suite_test::gathered(killed), suite_test::gathered(never));
+        for (const run_spec& run : never.runs)
+            EXPECT_EQ(e2e::files_of(killed.dir / run.folder), e2e::files_of(never.dir / run.folder)) << run.label;
+    }
+}
+
+TEST(SuiteE2E, ARunTakenByAnotherProcessIsLeftAlone) {
+    suite_dir s;
+    s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    s.write_suite();
+    // The lock a running conversion holds on its console text.
+    const fs::path part = s.dir / "runs/r1/case_console.txt.part";
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    struct flock lk {};
+    lk.l_type = F_WRLCK;
+    lk.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_SETLK, &lk), 0);
+    // The lock is another process's only when held by one: the test holds it in a child.
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::fcntl(fd, F_SETLK, &lk);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(fd);  // releases the test's own lock; the child keeps its own
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const e2e::run_result r = s.suite({"--task", "1"});
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "r1: busy, another process converts it now\n");
+    EXPECT_FALSE(fs::exists(s.dir / "runs/r1/case.lst"));
+    EXPECT_FALSE(fs::exists(s.dir / "runs/r1/case_console.txt"));
+}
+
+TEST(SuiteE2E, DifferentAbscissasAreNotCombined) {
+    suite_dir s;
+    s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", "", 1, 400, 20});
+    s.add({"r2", "runs/r2", "K4", "model.TP18", rfw::layout::dp, "", "", 1, 400, 30});
+    s.write_suite();
+    ASSERT_EQ(s.suite().status, 0);
+    const auto rows = rows_starting(s.file("suite_spectra.csv"), {"", "1", "_eres1"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][15], "abscissa of run r2 differs from that of run r1: not combined");
+    EXPECT_EQ(rows[0][10], "");
+}
+
+struct refused_case {
+    const char* name;
+    std::string suite;
+    std::vector<std::string> args;
+    std::string err;
+};
+
+TEST(SuiteE2E, RefusedBeforeAnythingRuns) {
+    const std::string header = "label,folder,input,result\n";
+    const refused_case cases[] = {
+        {"missing folder", header + "r1,runs/r1,case.inp,model.TP18\nr2,runs/none,case.inp,model.TP18\n", {},
+         "csvconv: SUITE/suite.csv: line 3: no folder runs/none\n"},
+        {"too few cells", header + "r1,runs/r1,case.inp\n", {}, "csvconv: SUITE/suite.csv: line 2: 3 cells, expected 4"},
+        {"task beyond the runs", header + "r1,runs/r1,case.inp,model.TP18\n", {"--task", "2"},
+         "csvconv: --task 2: the suite has 1 runs\n"},
+        {"two modes", header + "r1,runs/r1,case.inp,model.TP18\n", {"--task", "1", "--gather"},
+         "csvconv: --task, --gather and --count go one at a time\n"},
+        {"no jobs", header + "r1,runs/r1,case.inp,model.TP18\n", {"-j", "0"},
+         "csvconv: -j needs a number of conversions above 0\n"},
+    };
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite_dir s;
+        s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
+        e2e::write_file(s.dir / "suite.csv", c.suite);
+        const auto before = e2e::files_of(s.dir.path());
+        const e2e::run_result r = s.suite(c.args);
+        EXPECT_EQ(r.status, 2);
+        std::string err = r.err;
+        for (std::size_t at; (at = err.find(s.dir.path().string())) != std::string::npos;)
+            err.replace(at, s.dir.path().string().size(), "SUITE");
+        EXPECT_TRUE(err.starts_with(c.err)) << err;
+        EXPECT_EQ(e2e::files_of(s.dir.path()), before);
+    }
+}
+
+}  // namespace
