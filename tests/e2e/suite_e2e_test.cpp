@@ -239,7 +239,8 @@ TEST(SuiteE2E, ARunTakenByAnotherProcessIsLeftAlone) {
     // The lock is another process's only when held by one: the test holds it in a child.
     const pid_t holder = ::fork();
     if (holder == 0) {
-        ::fcntl(fd, F_SETLK, &lk);
+        // Waits for the test to let go of it: tried at once, it could lose to the test's own lock.
+        ::fcntl(fd, F_SETLKW, &lk);
         ::pause();
         ::_exit(0);
     }
