@@ -3,18 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "suite/csv_cells.h"
 
-// A CSV cell, quoted when it holds a separator, a quote or a line break.
-std::string csv_text(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + '"';
-}
+namespace {
 
 // A figure for the words: 4 significant digits.
 std::string short_number(double v) {
@@ -31,13 +22,6 @@ const check_row* row_of(const check_result& r, const char* check) {
 
 }  // namespace
 
-std::string number_cell(double v) {
-    if (std::isnan(v)) return {};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", v);
-    return buf;
-}
-
 const char* rule_name(code_rule rule) {
     if (rule == code_rule::ec8) return "ec8";
     if (rule == code_rule::asce7_16) return "asce7-16";
@@ -47,12 +31,12 @@ const char* rule_name(code_rule rule) {
 void write_compliance(std::ostream& out, const check_input& in, const check_result& r,
                       const std::vector<std::string>& record_names) {
     out << "period [s],target [g],limit [g],mean [g],ratio,in_range";
-    for (const std::string& name : record_names) out << ',' << csv_text(name + " [g]");
+    for (const std::string& name : record_names) out << ',' << csv_cell(name + " [g]");
     out << '\n';
     for (std::size_t k = 0; k < in.period.size(); ++k) {
-        out << number_cell(in.period[k]) << ',' << number_cell(in.target[k]) << ',' << number_cell(0.9 * in.target[k])
-            << ',' << number_cell(r.mean[k]) << ',' << number_cell(r.ratio[k]) << ',' << (r.in_range[k] ? "yes" : "no");
-        for (const std::vector<double>& rec : in.record) out << ',' << number_cell(rec[k]);
+        out << csv_number(in.period[k]) << ',' << csv_number(in.target[k]) << ',' << csv_number(0.9 * in.target[k])
+            << ',' << csv_number(r.mean[k]) << ',' << csv_number(r.ratio[k]) << ',' << (r.in_range[k] ? "yes" : "no");
+        for (const std::vector<double>& rec : in.record) out << ',' << csv_number(rec[k]);
         out << '\n';
     }
 }
@@ -60,8 +44,8 @@ void write_compliance(std::ostream& out, const check_input& in, const check_resu
 void write_verdict(std::ostream& out, const check_result& r) {
     out << "check,value,limit,period,result\n";
     for (const check_row& row : r.rows)
-        out << row.check << ',' << number_cell(row.value) << ',' << number_cell(row.limit) << ','
-            << number_cell(row.period) << ',' << row.result << '\n';
+        out << row.check << ',' << csv_number(row.value) << ',' << csv_number(row.limit) << ','
+            << csv_number(row.period) << ',' << row.result << '\n';
 }
 
 void write_verdict_words(std::ostream& out, const check_input& in, const check_result& r, const std::string& target_text) {

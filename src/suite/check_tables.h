@@ -1,4 +1,5 @@
-// SUITE_compliance.csv, SUITE_verdict.csv and the verdict in words.
+// SUITE_compliance.csv, SUITE_verdict.csv and the verdict in words. Numbers as the suite's other
+// tables write them: the shortest form that reads back as the same double, empty where undefined.
 #pragma once
 
 #include <ostream>
@@ -6,9 +7,6 @@
 #include <vector>
 
 #include "suite/code_check.h"
-
-// A number as spreadsheets and pandas read it: scientific, 7 significant digits; empty for NaN.
-std::string number_cell(double v);
 
 // Per period: the target, 0.9 times it, the mean, mean/target, whether the period is in the range,
 // then each record's spectrum under its name.

@@ -96,10 +96,7 @@ check_result check_suite(const check_input& in) {
     return r;
 }
 
-double design_value(code_rule rule, const std::vector<double>& abs_peaks) {
-    if (rule == code_rule::none || abs_peaks.empty()) return none;
-    if (rule == code_rule::ec8 && abs_peaks.size() < 7) return *std::max_element(abs_peaks.begin(), abs_peaks.end());
-    double sum = 0;
-    for (double p : abs_peaks) sum += p;
-    return sum / static_cast<double>(abs_peaks.size());
+double design_value(code_rule rule, std::size_t runs, double mean_abs, double max_abs) {
+    if (rule == code_rule::none || runs == 0) return none;
+    return rule == code_rule::ec8 && runs < 7 ? max_abs : mean_abs;
 }

@@ -2,6 +2,7 @@
 // of a response under that rule.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,6 @@ struct check_result {
 // A range without a period of the grid fails.
 check_result check_suite(const check_input& in);
 
-// The design value of a response from the |peak| of each run: the mean, or under EN 1998-1 with
-// fewer than 7 runs the largest. NaN without a rule or without runs.
-double design_value(code_rule rule, const std::vector<double>& abs_peaks);
+// The design value of a response from the |peak| of its runs (their number, mean and largest):
+// the mean, or under EN 1998-1 with fewer than 7 runs the largest. NaN without a rule or runs.
+double design_value(code_rule rule, std::size_t runs, double mean_abs, double max_abs);

@@ -145,25 +145,60 @@ TEST(CheckPeriods, GridHoldsTheRangeEndsAndCorners) {
     EXPECT_LT(wide.back(), 12.1);
 }
 
+struct design_case {
+    code_rule rule;
+    std::size_t runs;
+    double expected;  // of mean 5 and largest 9
+};
+
 TEST(DesignValue, Ec8TakesTheLargestBelowSevenRuns) {
-    const std::vector<double> six{1, 2, 3, 4, 5, 9}, seven{1, 2, 3, 4, 5, 6, 14};
-    EXPECT_EQ(design_value(code_rule::ec8, six), 9.0);
-    EXPECT_EQ(design_value(code_rule::ec8, seven), 5.0);
-    EXPECT_EQ(design_value(code_rule::asce7_16, six), 4.0);
-    EXPECT_EQ(design_value(code_rule::asce7_16, seven), 5.0);
-    EXPECT_TRUE(std::isnan(design_value(code_rule::none, seven)));
-    EXPECT_TRUE(std::isnan(design_value(code_rule::ec8, {})));
+    const std::vector<design_case> cases = {{code_rule::ec8, 6, 9},      {code_rule::ec8, 7, 5},
+                                            {code_rule::ec8, 1, 9},      {code_rule::asce7_16, 6, 5},
+                                            {code_rule::asce7_16, 11, 5}, {code_rule::none, 7, NAN},
+                                            {code_rule::ec8, 0, NAN}};
+    for (const design_case& c : cases) {
+        const double v = design_value(c.rule, c.runs, 5.0, 9.0);
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(v)) << rule_name(c.rule) << " " << c.runs;
+        else
+            EXPECT_EQ(v, c.expected) << rule_name(c.rule) << " " << c.runs;
+    }
 }
 
 TEST(CheckTables, VerdictRowsForScripts) {
     const check_result r = check_suite(known_suite(code_rule::ec8, {0.9, 1.0, 1.1}, 1.02));
     std::ostringstream out;
     write_verdict(out, r);
-    const std::string text = out.str();
-    EXPECT_EQ(text.substr(0, text.find('\n')), "check,value,limit,period,result");
-    EXPECT_NE(text.find("\nrecords,3.000000e+00,3.000000e+00,,pass\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nrange_ratio,8.912656e-01,9.000000e-01,3.000000e-01,fail\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nsuite,,,,fail\n"), std::string::npos) << text;
+    std::istringstream in(out.str());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "check,value,limit,period,result");
+    EXPECT_EQ(lines[1], "records,3,3,,pass");
+    EXPECT_EQ(lines[2].substr(0, 9), "mean_pga,");
+    EXPECT_EQ(lines[3].substr(0, 12), "range_ratio,");
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 13), ",0.9,0.3,fail");
+    EXPECT_NEAR(std::stod(lines[3].substr(12)), 1 / (1.1 * 1.02), 1e-12);
+    // The PGA binds: its factor, at period 0.
+    EXPECT_EQ(lines[4].substr(0, 13), "scale_factor,");
+    EXPECT_NEAR(std::stod(lines[4].substr(13)), 1.02, 1e-12);
+    EXPECT_EQ(lines[4].substr(lines[4].size() - 8), ",,0,info") << lines[4];
+    EXPECT_EQ(lines[5], "suite,,,,fail");
+}
+
+TEST(CheckTables, ComplianceHasARowPerPeriodAndAColumnPerRecord) {
+    const check_input in = known_suite(code_rule::none, {0.5, 1.5}, 1.0);
+    const check_result r = check_suite(in);
+    std::ostringstream out;
+    write_compliance(out, in, r, {"r1 NOND 1 X", "r,2"});
+    std::istringstream text(out.str());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(text, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), periods.size() + 1);
+    EXPECT_EQ(lines[0], "period [s],target [g],limit [g],mean [g],ratio,in_range,r1 NOND 1 X [g],\"r,2 [g]\"");
+    EXPECT_EQ(lines[4].substr(0, 4), "0.2,");
+    EXPECT_NE(lines[4].find(",yes,"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[10].find(",no,"), std::string::npos) << lines[10];
 }
 
 }  // namespace
