@@ -1,10 +1,13 @@
-// The suite page as the Nu HTML Checker and a real browser see it.
+// The suite page as the Nu HTML Checker and a real browser see it: a small page with every part
+// and the page of a suite run through the binary.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "drawing/svg_plot.h"
 #include "e2e/browser_picture.h"
+#include "e2e/motion_suite.h"
 #include "e2e/run_binary.h"
 #include "suite/suite_page.h"
 #include "suite/suite_page_fixture.h"
@@ -13,38 +16,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Three runs checked against a target: the spectra and two requests' peaks.
+void write_pages(const fs::path& dir) {
+    std::string page;
+    put_suite_page(page, suite_page_test::small_page());
+    e2e::write_file(dir / "small_report.html", page);
+    motion_suite::make(dir, {0.8, 1.0, 1.2});
+    const e2e::run_result r = e2e::run_csvconv(
+        dir, {"--suite", "suite.csv", "--target", "ec8:type=1,ground=B,ag=0.2", "--t1", "0.5", "--units", "cm"}, "");
+    ASSERT_LE(r.status, 1) << r.err;
+    ASSERT_TRUE(fs::exists(dir / "suite_report.html"));
+}
+
 TEST(SuitePageChecks, PassesTheNuHtmlChecker) {
 #ifndef CSVCONV_VNU_JAR
     GTEST_SKIP() << "no Nu HTML Checker (.ci/run installs it)";
 #else
     e2e::temp_dir dir;
-    std::string page;
-    put_suite_page(page, suite_page_test::small_page());
-    e2e::write_file(dir / "suite_report.html", page);
-    const e2e::run_result r =
-        e2e::run_program(CSVCONV_JAVA, dir.path(), {"-jar", CSVCONV_VNU_JAR, "--errors-only", "suite_report.html"}, "");
+    write_pages(dir.path());
+    const e2e::run_result r = e2e::run_program(
+        CSVCONV_JAVA, dir.path(), {"-jar", CSVCONV_VNU_JAR, "--errors-only", "small_report.html", "suite_report.html"}, "");
     EXPECT_EQ(r.status, 0) << r.err << r.out;
     EXPECT_EQ(r.err + r.out, "");
 #endif
 }
 
-// Both charts on the picture, each in its own plot area, with something coloured drawn in it.
+// Every chart on the picture, each in its own plot area, with something coloured drawn in it.
 TEST(SuitePageChecks, BrowserDrawsEveryChart) {
     if (!fs::exists(browser_test::browser)) GTEST_SKIP() << "no " << browser_test::browser;
 #ifndef CSVCONV_HAVE_PNG
     GTEST_SKIP() << "built without libpng";
 #endif
     e2e::temp_dir dir;
-    std::string page;
-    put_suite_page(page, suite_page_test::small_page());
-    e2e::write_file(dir / "suite_report.html", page);
-    const fs::path png = dir / "suite.png";
-    ASSERT_TRUE(browser_test::screenshot(dir / "suite_report.html", png, 3000, dir / "profile"));
-    browser_test::picture pic;
-    ASSERT_TRUE(browser_test::read_png(png, pic));
-    const std::vector<browser_test::band> bands = browser_test::plot_areas(pic);
-    ASSERT_EQ(bands.size(), 2u);
-    for (const browser_test::band& b : bands) EXPECT_GT(b.coloured, 50) << "at row " << b.top;
+    write_pages(dir.path());
+    for (const auto& [name, charts] : {std::pair{"small_report.html", 2u}, std::pair{"suite_report.html", 3u}}) {
+        const fs::path png = dir / (std::string(name) + ".png");
+        ASSERT_TRUE(browser_test::screenshot(dir / name, png, 4000, dir / ("profile_" + std::string(name))));
+        browser_test::picture pic;
+        ASSERT_TRUE(browser_test::read_png(png, pic));
+        EXPECT_LT(browser_test::drawn_height(pic), 4000 - 50) << name << ": the window is too short for the page";
+        const std::vector<browser_test::band> bands = browser_test::plot_areas(pic);
+        ASSERT_EQ(bands.size(), charts) << name;
+        for (const browser_test::band& b : bands) {
+            EXPECT_NEAR(b.bottom - b.top + 1, plot_height, 4) << name << " at row " << b.top;
+            EXPECT_GT(b.coloured, 50) << name << " at row " << b.top;
+        }
+    }
 }
 
 }  // namespace
