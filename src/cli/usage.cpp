@@ -46,6 +46,12 @@ Other modes:
   --cards FILE...      print a conversion block that fetches their data sets
   --report STEM        write STEM_report.html, a quick-look page of charts
                        of the tables that STEM.lst names
+  --suite SUITE.csv --target SPEC (--t1 T | --period-range A B) --units U
+        [--rule ec8|asce7-16] [--motion REQUEST]
+                       after the suite's gather, check its ground motions
+                       against a target spectrum: SPEC is file:PATH,
+                       ec8:type=1|2,ground=A..E,ag=G or asce7:sms=X,sm1=Y,tl=Z;
+                       status 1 when the suite fails the check
   -h, --help           print this help and exit
   --version            print the version and exit
 

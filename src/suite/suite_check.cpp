@@ -57,6 +57,11 @@ int check_runs(const suite_options& o, const std::vector<suite_run>& runs, const
         for (double t : in.period) in.target.push_back(target_sa(ts, t));
         in.pga_limit = target_sa(ts, 0.0);
     }
+    for (const suite_run& r : runs)
+        if (r.group != runs.front().group) {
+            err << "csvconv: the check takes the runs of every group together as one set of records\n";
+            break;
+        }
     const std::filesystem::path folder = std::filesystem::path(stem).parent_path();
     const suite_motions m = read_motions(runs, status, folder, o.motion, gravity_in(o.measures.units));
     check_records r = record_spectra(m, runs, o.rule, in.period);
