@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "result_writer.h"
-#include "results/item_search.h"
+#include "convert/item_search.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "text/fields.h"
 
 namespace {

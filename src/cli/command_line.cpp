@@ -7,10 +7,10 @@
 
 #include "cli/terminal_meter.h"
 #include "cli/usage.h"
+#include "convert/csv_conv_main.h"
 #include "inventory/inventory_mode.h"
 #include "report/report_mode.h"
 #include "run/options.h"
-#include "run/stages.h"
 #include "suite/suite_mode.h"
 
 namespace {

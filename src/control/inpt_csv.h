@@ -1,3 +1,4 @@
+// The control-file stage of a conversion.
 #pragma once
 
 #include "run/com_val_csv.h"

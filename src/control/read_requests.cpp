@@ -6,7 +6,7 @@
 
 #include "control/card_lines.h"
 #include "control/fixed_fields.h"
-#include "run/stages.h"
+#include "run/errcmn_set.h"
 #include "text/fields.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Every request in turn: its files opened, its list lines, the per-request step, its files closed.
 #include "convert/cnvt_csv.h"
 
 #include <array>
@@ -5,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "convert/label_table.h"
-#include "results/prt_csv.h"
+#include "text/label_table.h"
+#include "convert/prt_csv.h"
+#include "results/kind_label.h"
 #include "run/stages.h"
 #include "text/fields.h"
 
@@ -15,12 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 3> ncf = {"FOURIER", "POWER", "AUTOCORRELATION"};
 constexpr std::array<std::string_view, 5> nce = {"ACCELE", "VELOCI", "DISPLA", "PSEUDO VELOCI", "PSEUDO DISPLA"};
 constexpr std::array<std::string_view, 2> nde = {"LOG", "NORMAL"};
-
-bool wants_fpac(const output_request& r) {
-    return (r.iout < 4 || r.iout == 9 || r.iout == 10) && r.icalf >= 1 && r.icalf <= 3;
-}
-
-bool wants_eres(const output_request& r) { return r.icale >= 1 && r.icale <= 5 && r.iout == 1; }
 
 // The main table goes when nothing was found, or when the request asked for its spectra alone.
 bool drop_main(const output_request& r, int nwts) {
@@ -43,11 +39,11 @@ int open_csv(com_val_csv& com, text_file& unit, const std::string& name) {
     return st;
 }
 
-void list_request(com_val_csv& com, const output_request& r, const std::string& label) {
+void list_request(com_val_csv& com, const output_request& r, const std::string& kind) {
     std::string s = "  TYPE OF DATA : ";
     txt::put_i(s, r.iout, 2);
     s += " (";
-    s += txt::rtrim(label);
+    s += txt::rtrim(kind);
     s += "),  NUMBER OF DATA = ";
     txt::put_i(s, r.nps, 2);
     s += ",  KOP = ";
@@ -57,8 +53,8 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
     com.lst.write_line("  TITLE  : " + std::string(txt::rtrim(r.title)));
     com.lst.write_line("  FACTOR = " + txt::ff(r.fact, 8, 4));
 
-    if (wants_fpac(r)) {
-        std::string spectrum = "( " + std::string(label_at(ncf, r.icalf)) + " SPECTRUM ),";
+    if (r.wants_fpac()) {
+        std::string spectrum = "( " + std::string(label(ncf, r.icalf)) + " SPECTRUM ),";
         s = "  FPAC   : ICALS = ";
         txt::put_i(s, r.icalf, 1);
         s += ' ';
@@ -69,11 +65,11 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
         txt::put_i(s, r.iwotf, 2);
         com.lst.write_line(s);
     }
-    if (wants_eres(r)) {
+    if (r.wants_eres()) {
         s = "  ERES   : ICALS = ";
         txt::put_i(s, r.icale, 1);
         s += " ( ";
-        s += label_at(nce, r.icale);
+        s += label(nce, r.icale);
         s += " RESPONSE SPECTRUM ),  DAMP = ";
         txt::put_f(s, r.damp, 8, 4);
         s += ",  IWOT =";
@@ -81,7 +77,7 @@ void list_request(com_val_csv& com, const output_request& r, const std::string& 
         com.lst.write_line(s);
 
         s = std::string(9, ' ') + "   NDEV = ";
-        s += label_at(nde, r.ndev + 1);
+        s += label(nde, r.ndev + 1);
         s += ",  NPNT = ";
         txt::put_i(s, r.npnt, 3);
         s += ",  TSTS =";
@@ -101,11 +97,11 @@ int convert_request(com_val_csv& com, int n) {
     std::string snam0 = stem + "_" + num + ".csv";
     std::string snamf, sname;
     if (int st = open_csv(com, com.csv101, snam0)) return st;
-    if (wants_fpac(r)) {
+    if (r.wants_fpac()) {
         snamf = stem + "_" + num + "_fpac" + txt::fi(r.icalf, 1) + ".csv";
         if (int st = open_csv(com, com.csv102, snamf)) return st;
     }
-    if (wants_eres(r)) {
+    if (r.wants_eres()) {
         sname = stem + "_" + num + "_eres" + txt::fi(r.icale, 1) + ".csv";
         if (int st = open_csv(com, com.csv103, sname)) return st;
     }

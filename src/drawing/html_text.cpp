@@ -37,10 +37,22 @@ void put_href(std::string& out, std::string_view s) {
     }
 }
 
-void put_cell(std::string& out, std::string_view s, const char* tag) {
+void put_tag(std::string& out, const char* tag, std::initializer_list<std::pair<const char*, long>> at,
+             const char* rest) {
     out += '<';
     out += tag;
-    out += '>';
+    for (const auto& [k, v] : at) {
+        out += ' ';
+        out += k;
+        out += "=\"";
+        put_int(out, v);
+        out += '"';
+    }
+    out += rest;
+}
+
+void put_cell(std::string& out, std::string_view s, const char* tag) {
+    put_tag(out, tag, {}, ">");
     put_html(out, s);
     out += "</";
     out += tag;

@@ -13,20 +13,6 @@ double bounded(double f) { return f >= -1 ? std::min(f, 2.0) : -1; }
 
 }  // namespace
 
-void put_tag(std::string& out, const char* tag, std::initializer_list<std::pair<const char*, long>> at,
-             const char* rest) {
-    out += '<';
-    out += tag;
-    for (const auto& [k, v] : at) {
-        out += ' ';
-        out += k;
-        out += "=\"";
-        put_int(out, v);
-        out += '"';
-    }
-    out += rest;
-}
-
 long x_pixel(const chart_axis& x, double v) { return std::lround(bounded(axis_fraction(x, v)) * plot_width); }
 
 long y_pixel(const chart_axis& y, double v) { return std::lround((1 - bounded(axis_fraction(y, v))) * plot_height); }

@@ -2,10 +2,8 @@
 // titles, and lines reduced to what the pixels can show.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "drawing/chart_axis.h"
@@ -15,10 +13,6 @@ inline constexpr int chart_width = 720, chart_height = 290, plot_left = 72, plot
                      plot_height = 220;
 // The plot area's fill: a colour used nowhere else on the page.
 inline constexpr const char* plot_fill = "#fdfdf6";
-
-// Appends "<tag k="v" ...", then `rest`.
-void put_tag(std::string& out, const char* tag, std::initializer_list<std::pair<const char*, long>> at,
-             const char* rest = "");
 
 // The x pixel of v (0 at the left of the plot area), kept to a sane span beyond the axis.
 long x_pixel(const chart_axis& x, double v);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "convert/cnvt_csv.h"
+#include "results/kind_label.h"
 #include "text/fields.h"
 
 namespace {

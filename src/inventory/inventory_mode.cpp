@@ -9,7 +9,7 @@
 #include "inventory/request_cards.h"
 #include "results/record_file.h"
 #include "run/file_names.h"
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "convert/cnvt_csv.h"
+#include "results/kind_label.h"
 #include "run/com_val_csv.h"
 #include "text/fields.h"
 

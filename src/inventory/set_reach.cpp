@@ -24,7 +24,7 @@ int ordinal_of(const file_survey& s, std::size_t values) {
 
 // The set a request of kind `iout` with item `it` takes: its ordinal, or 0 when none.
 int taken_by(const reach_context& c, int iout, const output_item& it) {
-    scan_result r = c.index.find(iout, it);
+    scan_result r = c.index.find(key_of(iout, it), it.dump);
     return r.end == scan_end::found ? ordinal_of(*c.survey, r.h.values) : 0;
 }
 
@@ -79,7 +79,7 @@ set_request request_for(const reach_context& c, int ordinal) {
     for (const std::string& t : texts) {
         it.dump = 0;
         fixed_fields(t).f(16, it.dump);
-        if (!matches(c.lay, s.h, q.key.nc1, it)) continue;
+        if (!matches(c.lay, s.h, key_of(q.key.nc1, it), it.dump)) continue;
         const int taken = taken_by(c, q.key.nc1, it);
         if (first_taken == 0) {
             first_taken = taken;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 inline constexpr std::size_t no_series = static_cast<std::size_t>(-1);
 

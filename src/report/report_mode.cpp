@@ -9,32 +9,15 @@
 #include <ostream>
 
 #include "drawing/page_frame.h"
-#include "report/csv_table.h"
 #include "report/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
+#include "run/whole_file.h"
+#include "tables/csv_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole(const fs::path& p, std::string& bytes) {
-    errno = 0;
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (f == nullptr) return errno != 0 ? errno : EIO;
-    bytes.clear();
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(f);
-    }
-    char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    const int st = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(f);
-    return st;
-}
 
 // The page goes to a temporary file beside it, renamed over the old page when whole.
 class page_file {

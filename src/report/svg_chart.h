@@ -7,7 +7,7 @@
 
 #include "drawing/chart_axis.h"
 #include "drawing/svg_plot.h"
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 // The abscissa of a table on the drawing: its axis and the pixel column of every row
 // (-1 for a row a logarithmic axis cannot show: abscissa 0 or below).

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 // `file_name`: the table's name beside the page (for the link); `log_x`: abscissa drawn logarithmic.
 void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x);

@@ -1,7 +1,5 @@
 #include "results/set_index.h"
 
-#include "run/com_val_csv.h"
-
 namespace {
 
 std::size_t hash_of(const set_key& k) {
@@ -55,8 +53,8 @@ void set_index::build(std::string_view bytes, const set_layout& lay,
     }
 }
 
-scan_result set_index::find(int iout, const output_item& it) const {
-    for (std::uint32_t i = slots_[slot_of(key_of(iout, it))].first; i != none; i = next_[i])
-        if (matches(lay_, sets_[i], iout, it)) return {scan_end::found, 0, sets_[i]};
+scan_result set_index::find(const set_key& k, double damp) const {
+    for (std::uint32_t i = slots_[slot_of(k)].first; i != none; i = next_[i])
+        if (matches(lay_, sets_[i], k, damp)) return {scan_end::found, 0, sets_[i]};
     return end_;
 }

@@ -17,9 +17,9 @@ public:
     // `other`, when given, sees what the walk passes over (as walk_sets shows it) on a fresh walk.
     void build(std::string_view bytes, const set_layout& lay,
                const std::function<void(std::string_view, std::size_t)>& other = {});
-    // After build: the set a walk from the first record would take for item `it` of kind `iout`, or
-    // where that walk would end.
-    scan_result find(int iout, const output_item& it) const;
+    // After build: the set a walk from the first record would take for key `k` and damping `damp`,
+    // or where that walk would end.
+    scan_result find(const set_key& k, double damp) const;
     // After build: the sets in file order, up to where the walk ended, and how it ended.
     const std::vector<set_head>& sets() const { return sets_; }
     const scan_result& end() const { return end_; }

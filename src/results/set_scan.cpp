@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "results/record_file.h"
-#include "run/com_val_csv.h"
 
 namespace {
 
@@ -63,11 +62,9 @@ set_key key_of(const set_layout& lay, const set_head& h) {
     return k;
 }
 
-set_key key_of(int iout, const output_item& it) { return {iout, it.ndrc, it.nmdl, it.nond, it.nonb}; }
-
-bool matches(const set_layout& lay, const set_head& h, int iout, const output_item& it) {
-    if (key_of(lay, h) != key_of(iout, it)) return false;
-    return h.name != "SPEC" || std::fabs(static_cast<double>(h.dmp4) - it.dump) < 0.00001;
+bool matches(const set_layout& lay, const set_head& h, const set_key& k, double damp) {
+    if (key_of(lay, h) != k) return false;
+    return h.name != "SPEC" || std::fabs(static_cast<double>(h.dmp4) - damp) < 0.00001;
 }
 
 set_layout layout_of(std::string_view flag, bool long_wave) {
@@ -104,6 +101,6 @@ scan_result walk_sets(std::string_view bytes, const set_layout& lay, const std::
     }
 }
 
-scan_result find_set_scan(std::string_view bytes, const set_layout& lay, int iout, const output_item& it) {
-    return walk_sets(bytes, lay, [&](const set_head& h) { return matches(lay, h, iout, it); });
+scan_result find_set_scan(std::string_view bytes, const set_layout& lay, const set_key& k, double damp) {
+    return walk_sets(bytes, lay, [&](const set_head& h) { return matches(lay, h, k, damp); });
 }

@@ -7,8 +7,6 @@
 #include <functional>
 #include <string_view>
 
-struct output_item;
-
 // How the result files of a run are laid out.
 struct set_layout {
     bool dp = true;          // double-precision header and size record (K4, QEN)
@@ -46,10 +44,8 @@ struct set_key {
 
 // The key of a set, with the direction rules of the flavour applied.
 set_key key_of(const set_layout& lay, const set_head& h);
-// The key item `it` of kind `iout` asks for.
-set_key key_of(int iout, const output_item& it);
-// Does set `h` belong to item `it` of kind `iout`? Equal keys, and for a SPEC set the damping.
-bool matches(const set_layout& lay, const set_head& h, int iout, const output_item& it);
+// Is set `h` the one asked for by key `k` and damping `damp`? Equal keys, and for a SPEC set the damping.
+bool matches(const set_layout& lay, const set_head& h, const set_key& k, double damp);
 
 enum class scan_end { found, none_data, not_exist, failed };
 
@@ -67,5 +63,5 @@ struct scan_result {
 scan_result walk_sets(std::string_view bytes, const set_layout& lay, const std::function<bool(const set_head&)>& take,
                       const std::function<void(std::string_view, std::size_t)>& other = {});
 
-// The walk that takes the first set of item `it` of kind `iout`.
-scan_result find_set_scan(std::string_view bytes, const set_layout& lay, int iout, const output_item& it);
+// The walk that takes the first set that matches key `k` and damping `damp`.
+scan_result find_set_scan(std::string_view bytes, const set_layout& lay, const set_key& k, double damp);

@@ -20,25 +20,33 @@ struct output_item {
     double dump = 0;  // damping of the SPEC curve to pick
 };
 
+// The key of the data set item `it` of kind `iout` asks for (its damping goes beside it).
+inline set_key key_of(int iout, const output_item& it) { return {iout, it.ndrc, it.nmdl, it.nond, it.nonb}; }
+
 // One conversion request (one CONT block).
 struct output_request {
-    int iout = 0;
-    int nps = 0;
-    int kop = 0;
+    int iout = 0;       // kind code of the sets asked for: 1 accelerations, 11 their spectra, 41 solid stresses ...
+    int nps = 0;        // number of items
+    int kop = 0;        // frequency tables: 0 amplitude, 1 amplitude and phase, 2 real and imaginary parts
     std::string title;  // up to 96 characters, trailing blanks removed
-    float fact = 1.0f;
-    int icalf = 0;
-    double band = 0;
-    int iwotf = 0;
-    int icale = 0;
-    int npnt = 0;
-    int ndev = 0;
-    double damp = 0;
-    double tsts = 0;
-    double tend = 0;
-    int iwote = 0;
+    float fact = 1.0f;  // factor on every value of the tables
+    int icalf = 0;      // FPAC: 1 Fourier amplitude, 2 power, 3 auto-correlation; else none
+    double band = 0;    // FPAC: band width of the spectral window in Hz (0 none, negative 0.4)
+    int iwotf = 0;      // FPAC: 1 removes the main table (of accelerations only with iwote 1 too)
+    int icale = 0;      // ERES: 1 absolute acceleration ... 5 pseudo displacement; else none
+    int npnt = 0;       // ERES: number of periods
+    int ndev = 0;       // ERES: period spacing, 0 logarithmic, 1 even
+    double damp = 0;    // ERES: damping ratio
+    double tsts = 0;    // ERES: first period
+    double tend = 0;    // ERES: last period
+    int iwote = 0;      // ERES: 1, with iwotf 1, removes the main table of accelerations
     // Item i at [i-1]: npsmax entries in a fresh row, the nps read in a row of the control reader.
     std::vector<output_item> items = std::vector<output_item>(999);
+
+    // Does the request get an _fpac table (motions and input motions) or an _eres table
+    // (accelerations)? The driver opens the file and the follow-up fills it on this one answer.
+    bool wants_fpac() const { return (iout < 4 || iout == 9 || iout == 10) && icalf >= 1 && icalf <= 3; }
+    bool wants_eres() const { return icale >= 1 && icale <= 5 && iout == 1; }
 };
 
 struct com_val_csv {

@@ -1,6 +1,7 @@
+// A numbered error message and its added line, to the list file (and standard error when output is lost).
 #include <string>
 
-#include "run/stages.h"
+#include "run/errcmn_set.h"
 #include "text/fields.h"
 
 namespace {

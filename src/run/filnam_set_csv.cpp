@@ -1,3 +1,4 @@
+// The dialogue: the input data file and result file names, and which of the result files exist.
 #include <string>
 #include <sys/stat.h>
 

@@ -1,3 +1,4 @@
+// The list file's cover page: the page header, then program name, version and maker framed in stars.
 #include <string>
 
 #include "run/stages.h"

@@ -1,3 +1,4 @@
+// The list file's page header line: program name, version and page number.
 #include <string>
 
 #include "run/stages.h"

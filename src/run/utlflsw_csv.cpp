@@ -1,8 +1,9 @@
+// Opens the list file and the result files (probing their layout), then removes an earlier run's outputs.
 #include <string>
 
 #include "run/file_names.h"
 #include "run/earlier_outputs.h"
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 #include "run/stages.h"
 #include "text/fields.h"
 

@@ -1,3 +1,4 @@
+// Opens and closes a run's files by unit number and operation code.
 #include <cerrno>
 
 #include "run/stages.h"

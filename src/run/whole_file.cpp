@@ -1,8 +1,10 @@
 #include "run/whole_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -10,21 +12,31 @@ int last_error() { return errno != 0 ? errno : EIO; }
 
 }  // namespace
 
-int read_whole(const std::filesystem::path& p, std::string& bytes) {
-    errno = 0;
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (f == nullptr) return last_error();
+whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     bytes.clear();
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(f);
-    }
+    errno = 0;
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (f == nullptr) return {file_step::open, errno};
+    // Room for a regular file's bytes at once; a folder's or a device's size says nothing.
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
+    errno = 0;
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    const int st = std::ferror(f) ? last_error() : 0;
-    std::fclose(f);
-    return st;
+    if (std::ferror(f)) {
+        const int e = errno;
+        std::fclose(f);
+        return {file_step::read, e};
+    }
+    errno = 0;
+    if (std::fclose(f) != 0) return {file_step::close, errno};
+    return {};
+}
+
+int read_whole(const std::filesystem::path& p, std::string& bytes) {
+    const whole_file_status st = read_whole_file(p.string(), bytes);
+    return st.failed == file_step::none ? 0 : st.error != 0 ? st.error : EIO;
 }
 
 replaced_file::replaced_file(std::filesystem::path name) : name_(std::move(name)) {

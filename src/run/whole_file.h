@@ -1,10 +1,21 @@
-// Files read or written whole: a file's bytes in memory, and a file replaced only when complete.
+// Files read or written whole: a file's bytes in memory (with the step that failed when it could
+// not be read), and a file replaced only when complete.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+enum class file_step { none, open, read, close };
+
+struct whole_file_status {
+    file_step failed = file_step::none;
+    int error = 0;  // errno of the failed step; 0 when the library left none
+};
+
+// Reads file `name` into `bytes` (emptied first).
+whole_file_status read_whole_file(const std::string& name, std::string& bytes);
 
 // The whole file in `bytes`; 0 or the errno of the failure.
 int read_whole(const std::filesystem::path& p, std::string& bytes);

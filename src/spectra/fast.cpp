@@ -1,3 +1,4 @@
+// The radix-2 fast Fourier transform, in place.
 #include <cmath>
 #include <utility>
 

@@ -1,3 +1,4 @@
+// The _eres table of a request: response spectra of its acceleration histories.
 #include <algorithm>
 #include <string>
 #include <vector>

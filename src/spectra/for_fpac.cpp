@@ -1,3 +1,4 @@
+// The _fpac table of a request: Fourier, power or auto-correlation spectra of its histories.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The Fourier amplitude, power or auto-correlation spectrum of one time history.
 #include <algorithm>
 #include <cmath>
 #include <complex>

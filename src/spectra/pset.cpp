@@ -1,3 +1,4 @@
+// The settings of a response-spectrum request corrected, and its periods listed.
 #include <cmath>
 
 #include "spectra/spectra.h"

@@ -1,3 +1,4 @@
+// Peaks of a damped single-degree-of-freedom oscillator under a ground acceleration.
 #include <cmath>
 
 #include "spectra/oscillator.h"

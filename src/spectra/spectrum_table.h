@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "run/com_val_csv.h"
+#include "text/label_table.h"
 
 namespace spectra {
-
-// Entry i (1-based) of a label table; blank when i is out of range.
-template <std::size_t N>
-constexpr std::string_view label(const std::string_view (&table)[N], int i) {
-    return i >= 1 && static_cast<std::size_t>(i) <= N ? table[i - 1] : std::string_view();
-}
 
 // Direction letter of direction code d (2 characters; blank for codes without one).
 std::string_view direction_letter(int d);

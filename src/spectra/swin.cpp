@@ -1,3 +1,4 @@
+// The power spectrum of a transform's amplitudes, smoothed with the Parzen window when a band is given.
 #include <cmath>
 #include <limits>
 #include <string>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "report/run_listing.h"
 #include "run/whole_file.h"
 #include "spectra/record_spectra.h"

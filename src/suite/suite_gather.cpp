@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 #include "report/run_listing.h"
 #include "run/whole_file.h"
 

@@ -1,19 +1,18 @@
 #include "text/fields.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "text/exact_decimal.h"
 
 namespace txt {
 
 namespace {
 
 void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+
+}  // namespace
 
 void fit(std::string& out, std::string_view s, int w) {
     if (static_cast<int>(s.size()) > w) {
@@ -24,7 +23,6 @@ void fit(std::string& out, std::string_view s, int w) {
     out.append(s);
 }
 
-// fit() for a text built backwards to the end of buf: the blanks go in front of it in place.
 void fit_built(std::string& out, const char* buf, char* p, const char* end, int w) {
     if (end - p > w || end - buf < w) {
         fit(out, std::string_view(p, static_cast<std::size_t>(end - p)), w);
@@ -34,7 +32,6 @@ void fit_built(std::string& out, const char* buf, char* p, const char* end, int 
     out.append(p, static_cast<std::size_t>(w));
 }
 
-// NaN and infinities as the classic runtime writes them; false when v is finite.
 bool put_special(std::string& out, double v, int w) {
     if (std::isnan(v)) {
         fit(out, "NaN", w);
@@ -44,249 +41,6 @@ bool put_special(std::string& out, double v, int w) {
     fit(out, v > 0 ? "Infinity" : "-Infinity", w);
     return true;
 }
-
-// The fast forms below work on the exact binary value with 128-bit integers, so they round as the
-// C library's conversion does (to nearest, ties to even); whatever falls outside that arithmetic
-// goes to the *_printf forms.
-using u128 = unsigned __int128;
-
-constexpr std::array<u128, 39> powers(unsigned base) {
-    std::array<u128, 39> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * base;
-    return t;
-}
-constexpr std::array<u128, 39> pow5 = powers(5);
-constexpr std::array<u128, 39> pow10 = powers(10);
-
-// |v| = m * 2^e exactly.
-struct binary {
-    std::uint64_t m;
-    int e;
-    bool neg;
-};
-
-binary split(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    const int be = static_cast<int>(bits >> 52 & 0x7ff);
-    const std::uint64_t f = bits & ((std::uint64_t{1} << 52) - 1);
-    const bool neg = bits >> 63 != 0;
-    if (be == 0) return {f, -1074, neg};
-    return {f | std::uint64_t{1} << 52, be - 1075, neg};
-}
-
-// q + 1 when the remainder r of a division by den is past one half, or exactly one half and q odd.
-template <class U>
-U round_even(U q, U r, U den) {
-    const U rest = den - r;
-    // Bitwise, not short-circuit: the choice is data-dependent and a branch would often mispredict.
-    return q + (static_cast<U>(r > rest) | (static_cast<U>(r == rest) & (q & 1)));
-}
-
-// m * 2^e * 10^k rounded to an integer; false when the exact value does not fit 128 bits.
-bool scaled(std::uint64_t m, int e, int k, u128& q) {
-    if (k >= 0) {
-        if (k > 31) return false;
-        const u128 n = m * pow5[static_cast<std::size_t>(k)];  // below 2^125
-        const int s = e + k;                                     // value = n * 2^s
-        if (s >= 0) {
-            if (s > 127 || (n >> (127 - s)) != 0) return false;
-            q = n << s;
-        } else if (s < -126) {
-            q = 0;  // below one half
-        } else {
-            const u128 den = u128{1} << -s;
-            q = round_even(n >> -s, n & (den - 1), den);
-        }
-        return true;
-    }
-    if (k < -38) return false;
-    u128 num = m;
-    u128 den = pow10[static_cast<std::size_t>(-k)];
-    if (e >= 0) {
-        if (e > 74) return false;
-        num <<= e;
-    } else {
-        if (-e > 127 || (den >> (127 + e)) != 0) return false;
-        den <<= -e;
-    }
-    q = round_even(num / den, num % den, den);
-    return true;
-}
-
-constexpr std::array<std::uint64_t, 28> pow5_64 = [] {
-    std::array<std::uint64_t, 28> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<std::uint64_t>(pow5[i]);
-    return t;
-}();
-
-// scaled() in 64-bit arithmetic, enough for the common case of the table values: a single-precision
-// value has a mantissa of 24 bits, so with six decimals every one from about 1E-11 to 9E+18 fits.
-bool scaled64(std::uint64_t m, int e, int k, std::uint64_t& q) {
-    if (k >= 0) {
-        std::uint64_t n = 0;
-        if (k >= static_cast<int>(pow5_64.size())) return false;
-        if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n)) return false;
-        const int s = e + k;  // value = n * 2^s
-        if (s >= 0) {
-            if (s > 63 || (n >> (63 - s)) != 0) return false;
-            q = n << s;
-        } else {
-            if (s < -63) return false;
-            const std::uint64_t den = std::uint64_t{1} << -s;
-            q = round_even(n >> -s, n & (den - 1), den);
-        }
-        return true;
-    }
-    if (k < -19 || e < 0 || e > 63 || (m >> (63 - e)) != 0) return false;
-    const auto den = static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(-k)]);
-    const std::uint64_t num = m << e;
-    q = round_even(num / den, num % den, den);
-    return true;
-}
-
-// The same value with the trailing zero bits of its mantissa moved into the exponent.
-binary short_form(binary b) {
-    const int z = std::countr_zero(b.m);
-    return {b.m >> z, b.e + z, b.neg};
-}
-
-// 10^n as doubles for n from -324 to 308, near enough to tell the decade of a value but for values
-// at its very edge (leading_digits settles those).
-constexpr int lowest_power = -324;
-constexpr std::array<double, 633> powers_of_ten = [] {
-    std::array<double, 633> t{};
-    t[-lowest_power] = 1;
-    for (std::size_t i = -lowest_power + 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    for (std::size_t i = -lowest_power; i > 0; --i) t[i - 1] = t[i] / 10;
-    return t;
-}();
-
-// Decimal exponent of a finite nonzero v, exact but within a hair of a power of ten.
-int decade_guess(double v, binary b) {
-    // 2^l <= |v| < 2^(l+1) puts it at x0 = floor(l * log10(2)) or x0 + 1.
-    const int l = b.e + 63 - std::countl_zero(b.m);
-    const int x0 = (l * 78913) >> 18;
-    return x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
-}
-
-// The decimal exponent x of a nonzero |m * 2^e| and its d + 1 leading digits q, rounded, through
-// `scale` (scaled or scaled64, a template argument so that it is inlined), starting from the guess
-// x; false when that arithmetic cannot hold them.
-template <auto scale, class U>
-bool leading_digits(binary b, int d, int& x, U& q) {
-    const auto low = static_cast<U>(pow10[static_cast<std::size_t>(d)]);
-    const auto high = static_cast<U>(pow10[static_cast<std::size_t>(d + 1)]);
-    for (int tries = 0; tries < 3; ++tries) {
-        if (!scale(b.m, b.e, d - x, q)) return false;
-        // q = 10^(d+1) as well when 9.99..95 and above round up to the next decade.
-        if (q >= high)
-            ++x;
-        else if (q < low)
-            --x;
-        else
-            return true;
-    }
-    return false;
-}
-
-constexpr std::array<char, 200> digit_pairs = [] {
-    std::array<char, 200> t{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        t[2 * i] = static_cast<char>('0' + i / 10);
-        t[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return t;
-}();
-
-// Writes the last n digits of v (leading zeros included) ending at end and leaves v the digits
-// before them; returns the first character written. Two digits a step: the steps form one chain,
-// and in 32 bits each is cheaper.
-template <class U>
-char* digits(char* end, U& v, int n) {
-    for (; n >= 2; n -= 2) {
-        end -= 2;
-        std::memcpy(end, &digit_pairs[static_cast<std::size_t>(2 * (v % 100))], 2);
-        v /= 100;
-    }
-    if (n == 1) {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    return end;
-}
-
-bool fast_f(std::string& out, double v, int w, int d) {
-    if (d < 1 || d > 18) return false;
-    const binary b = split(v);
-    u128 q = 0;
-    if (!scaled(b.m, b.e, d, q) || q >= pow10[19]) return false;
-    auto r = static_cast<std::uint64_t>(q);
-    char buf[48];
-    char* end = buf + sizeof buf;
-    char* p = digits(end, r, d);
-    *--p = '.';
-    const bool below_one = r == 0;
-    do p = digits(p, r, 1);
-    while (r != 0);
-    if (b.neg) *--p = '-';
-    // "0.xxx" and "-0.xxx" may shed the zero before the point.
-    if (below_one && end - p > w && end - p - 1 <= w) {
-        p[b.neg ? 1 : 0] = p[0];
-        ++p;
-    }
-    fit_built(out, buf, p, end, w);
-    return true;
-}
-
-// fast_e writes straight into the field: a copy through std::string::append would cost about as
-// much as the conversion.
-bool fast_e(char* out, double v, int w, int d) {
-    if (d < 1 || d > 17 || !std::isfinite(v)) return false;
-    const binary b = split(v);
-    std::uint64_t q = 0;  // d + 1 digits
-    int x = 0;            // decimal exponent
-    if (b.m != 0) {
-        const int guess = decade_guess(v, b);
-        x = guess;
-        if (!leading_digits<scaled64>(short_form(b), d, x, q)) [[unlikely]] {
-            u128 q128 = 0;
-            x = guess;
-            if (!leading_digits<scaled>(b, d, x, q128)) return false;
-            q = static_cast<std::uint64_t>(q128);
-        }
-    }
-    // Blanks and the sign, then d.dd..d, the point, E+xx or +xxx.
-    const int lead = w - (d + 6);
-    if (lead < (b.neg ? 1 : 0)) {
-        std::fill_n(out, w, '*');
-        return true;
-    }
-    // The blanks first, eight at once when that is enough (lead > 0 means w > 8); the text written
-    // backwards from the end covers what it needs.
-    if (lead > 0) std::memcpy(out, "        ", 8);
-    if (lead > 8) std::fill_n(out, lead, ' ');
-    char* p = out + w;
-    auto ax = static_cast<std::uint32_t>(x < 0 ? -x : x);
-    const bool two = ax <= 99;
-    p = digits(p, ax, two ? 2 : 3);
-    *--p = x < 0 ? '-' : '+';
-    if (two) *--p = 'E';
-    // The d + 1 digits, then the first one moved to make room for the point.
-    if (q <= UINT32_MAX) {
-        auto r = static_cast<std::uint32_t>(q);
-        p = digits(p, r, d + 1);
-    } else {
-        p = digits(p, q, d + 1);
-    }
-    p[-1] = p[0];
-    p[0] = '.';
-    // Chosen without a branch: signs come mixed.
-    if (lead > 0) out[lead - 1] = b.neg ? '-' : ' ';
-    return true;
-}
-
-}  // namespace
 
 void put_i(std::string& out, long long v, int w) {
     char buf[24];
@@ -319,89 +73,6 @@ char* put_e(char* out, double v, int w, int d) {
     }
     return out + w;
 }
-
-namespace {
-
-// Out of line, so that the common case below saves no registers for it.
-[[gnu::noinline]] char* put_e14_6_general(char* out, float v) { return put_e(out, v, 14, 6); }
-
-}  // namespace
-
-// A single-precision value from 1E-11 to below 1E+7, the bulk of any table, in 64-bit integers
-// without a division: q = |v| * 10^(6 - x) rounded, seven digits. Anything else, and a decade
-// guessed wrong at its very edge, goes to the general form.
-char* put_e14_6(char* out, float v) {
-    const auto bits = std::bit_cast<std::uint32_t>(v);
-    const std::uint32_t be = bits >> 23 & 0xff;
-    if (be == 0 || be == 0xff) return put_e14_6_general(out, v);  // zero, subnormal, Inf, NaN
-    const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
-    const int e = static_cast<int>(be) - 150;  // |v| = m * 2^e, 2^(e+23) <= |v| < 2^(e+24)
-    const int x0 = ((e + 23) * 78913) >> 18;
-    const int x = x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
-    const int k = 6 - x;
-    if (k < 0 || k >= static_cast<int>(pow5_64.size())) return put_e14_6_general(out, v);
-    std::uint64_t n = 0;
-    // |v| * 10^k = m * 5^k * 2^(e + k): m * 5^k fits 64 bits up to k = 17, and e + k is at most 0.
-    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || e + k > 0 || e + k < -63)
-        return put_e14_6_general(out, v);
-    const int sh = -(e + k);
-    const std::uint64_t den = std::uint64_t{1} << sh;
-    const std::uint64_t q = round_even(n >> sh, n & (den - 1), den);
-    if (q < 1000000 || q >= 10000000) return put_e14_6_general(out, v);
-
-    const auto d = static_cast<std::uint32_t>(q);
-    const std::uint32_t lead = d / 1000000, r = d - lead * 1000000;
-    const std::uint32_t p1 = r / 10000, r2 = r - p1 * 10000, p2 = r2 / 100, p3 = r2 - p2 * 100;
-    const auto ax = static_cast<std::uint32_t>(x < 0 ? -x : x);  // two digits: -11 <= x <= 6
-    out[0] = ' ';
-    out[1] = bits >> 31 != 0 ? '-' : ' ';
-    out[2] = static_cast<char>('0' + lead);
-    out[3] = '.';
-    std::memcpy(out + 4, &digit_pairs[2 * p1], 2);
-    std::memcpy(out + 6, &digit_pairs[2 * p2], 2);
-    std::memcpy(out + 8, &digit_pairs[2 * p3], 2);
-    out[10] = 'E';
-    out[11] = x < 0 ? '-' : '+';
-    std::memcpy(out + 12, &digit_pairs[2 * ax], 2);
-    return out + 14;
-}
-
-void put_f_printf(std::string& out, double v, int w, int d) {
-    if (put_special(out, v, w)) return;
-    char buf[400];
-    int len = std::snprintf(buf, sizeof buf, "%.*f", d, v);
-    std::string_view s(buf, static_cast<std::size_t>(len));
-    if (len > w) {
-        // "0.xxx" and "-0.xxx" may shed the zero before the point.
-        std::size_t z = s[0] == '-' ? 1 : 0;
-        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.' && len - 1 <= w) {
-            std::string t(s.substr(0, z));
-            t.append(s.substr(z + 1));
-            fit(out, t, w);
-            return;
-        }
-    }
-    fit(out, s, w);
-}
-
-void put_e_printf(std::string& out, double v, int w, int d) {
-    if (put_special(out, v, w)) return;
-    char buf[64];
-    int len = std::snprintf(buf, sizeof buf, "%.*E", d, v);
-    std::string_view s(buf, static_cast<std::size_t>(len));
-    std::size_t epos = s.rfind('E');
-    int ex = std::atoi(buf + epos + 1);
-    std::string t(s.substr(0, epos));
-    int ax = ex < 0 ? -ex : ex;
-    char eb[16];
-    if (ax <= 99)
-        std::snprintf(eb, sizeof eb, "E%c%02d", ex < 0 ? '-' : '+', ax);
-    else
-        std::snprintf(eb, sizeof eb, "%c%03d", ex < 0 ? '-' : '+', ax);
-    t.append(eb);
-    fit(out, t, w);
-}
-
 void put_right(std::string& out, std::string_view s, int w) {
     std::size_t uw = static_cast<std::size_t>(w > 0 ? w : 0);
     if (s.size() >= uw) {

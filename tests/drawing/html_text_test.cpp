@@ -29,4 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{std::string("a\0b\x1b\x7f\tc", 7), "a?b??\tc", "a%00b%1B%7F%09c"},
                       text_case{"run d/\xc3\xa9.csv", "run d/\xc3\xa9.csv", "run%20d%2F%C3%A9.csv"}));
 
+// The one element writer of the page's tables and charts.
+TEST(HtmlText, Elements) {
+    std::string out;
+    put_tag(out, "rect", {{"width", 632}, {"y", -5}}, " class=\"f\"/>");
+    put_tag(out, "path", {}, " d=\"M");
+    put_cell(out, "a<b", "th");
+    put_cell(out, "");
+    EXPECT_EQ(out, "<rect width=\"632\" y=\"-5\" class=\"f\"/><path d=\"M<th>a&lt;b</th><td></td>");
+}
+
 }  // namespace

@@ -158,6 +158,23 @@ TEST(ReportE2e, DamagedTableIsANoteAndTheOthersStay) {
     EXPECT_EQ(count_of(page, "<svg width=\"720\""), 2u);
 }
 
+// A folder where a table or the list file should be: a note or a message, never an abort.
+TEST(ReportE2e, FolderInPlaceOfATableOrTheListFile) {
+    converted_run run = storeys();
+    ASSERT_EQ(run.convert().status, 0);
+    fs::remove(run.dir / "case1_001_eres1.csv");
+    fs::create_directories(run.dir / "case1_001_eres1.csv");
+    e2e::run_result r = run.report();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(run.file("case1_report.html").find("case1_001_eres1.csv: Is a directory"), std::string::npos);
+
+    fs::remove(run.dir / "case1.lst");
+    fs::create_directories(run.dir / "case1.lst");
+    r = run.report();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("case1.lst: Is a directory"), std::string::npos) << r.err;
+}
+
 // Values that jump about, so that every pixel column of every line spans much of the chart.
 float rough(int node, double t) {
     const auto k = static_cast<unsigned>(t * 1e4 + 0.5) * 2654435761u + static_cast<unsigned>(node) * 40503u;

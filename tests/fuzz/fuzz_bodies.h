@@ -16,13 +16,14 @@
 #include "control/read_requests.h"
 #include "inventory/inventory_listing.h"
 #include "inventory/request_cards.h"
-#include "convert/cnvt_csv.h"
-#include "report/csv_table.h"
-#include "results/prt_csv.h"
+#include "results/kind_label.h"
+#include "tables/csv_table.h"
+#include "convert/prt_csv.h"
+#include "tables/write_table.h"
 #include "run/answer_reader.h"
 #include "run/com_val_csv.h"
 #include "run/file_names.h"
-#include "run/result_probe.h"
+#include "results/result_probe.h"
 #include "suite/csv_cells.h"
 #include "suite/suite_file.h"
 #include "text/fields.h"
@@ -181,7 +182,7 @@ inline std::string inventory(std::string_view bytes) {
                 ++ok;
                 output_item it{q[i].key.nc5, q[i].key.nc6, static_cast<int>(q[i].key.ndir), q[i].key.nc4, 0};
                 (void)fixed_fields(q[i].damp).f(16, it.dump);
-                scan_result r = find_set_scan(bytes, c.lay, q[i].key.nc1, it);
+                scan_result r = find_set_scan(bytes, c.lay, key_of(q[i].key.nc1, it), it.dump);
                 check(faults, r.end == scan_end::found && r.h.values == s.sets[i].h.values,
                       "an ok set that its fields do not fetch");
             }

@@ -54,7 +54,8 @@ TEST(SetReach, DerivedItemFieldsFollowTheFlavourRules) {
         EXPECT_EQ(f->q[0].key, c.want);
         EXPECT_EQ(f->q[0].reach, c.reach);
         if (f->q[0].reach != "ok") continue;
-        scan_result r = find_set_scan(f->bytes, f->c.lay, c.want.nc1, item_of(f->q[0]));
+        const output_item it = item_of(f->q[0]);
+        scan_result r = find_set_scan(f->bytes, f->c.lay, key_of(c.want.nc1, it), it.dump);
         EXPECT_EQ(r.end, scan_end::found);
         EXPECT_EQ(r.h.values, f->survey.sets[0].h.values);
     }
@@ -138,7 +139,8 @@ TEST(SetReach, SpecSetFoundAgainByItsPrintedDamping) {
             const set_request& q = f->q[1];
             EXPECT_EQ(q.reach, "ok");
             EXPECT_EQ(q.damp, c.text);
-            scan_result r = find_set_scan(f->bytes, f->c.lay, 11, item_of(q));
+            const output_item it = item_of(q);
+            scan_result r = find_set_scan(f->bytes, f->c.lay, key_of(11, it), it.dump);
             ASSERT_EQ(r.end, scan_end::found);
             EXPECT_EQ(r.h.values, f->survey.sets[1].h.values);
         }
@@ -155,7 +157,8 @@ TEST(SetReach, CloseDampingsAreTold) {
     auto f = list_file(b.bytes(), "K4", 18);
     EXPECT_EQ(f->q[1].reach, "ok");
     EXPECT_EQ(f->q[2].reach, "shadowed:1");
-    scan_result r = find_set_scan(f->bytes, f->c.lay, 11, item_of(f->q[1]));
+    const output_item it = item_of(f->q[1]);
+    scan_result r = find_set_scan(f->bytes, f->c.lay, key_of(11, it), it.dump);
     ASSERT_EQ(r.end, scan_end::found);
     EXPECT_EQ(r.h.values, f->survey.sets[1].h.values);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "report/csv_table.h"
+#include "tables/csv_table.h"
 
 namespace report_test {
 

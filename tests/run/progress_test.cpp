@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "e2e/analysis_fixture.h"
-#include "run/stages.h"
+#include "convert/csv_conv_main.h"
 
 namespace {
 
