@@ -9,9 +9,9 @@
 #include <ostream>
 
 #include "drawing/page_frame.h"
-#include "report/run_listing.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 #include "tables/csv_table.h"
 

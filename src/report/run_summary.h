@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 
 // Document head with the page's own style; `stem_name` is the stem without its folder.
 void put_page_head(std::string& out, std::string_view stem_name);

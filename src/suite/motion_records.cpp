@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "tables/csv_table.h"
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 #include "spectra/record_spectra.h"
+#include "tables/csv_table.h"
 
 namespace fs = std::filesystem;
 

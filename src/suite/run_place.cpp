@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "report/run_listing.h"
 #include "run/file_names.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
 
 namespace fs = std::filesystem;

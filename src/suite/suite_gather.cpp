@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "tables/csv_table.h"
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 #include "run/whole_file.h"
+#include "tables/csv_table.h"
 
 namespace fs = std::filesystem;
 

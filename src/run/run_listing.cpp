@@ -1,4 +1,4 @@
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 // The list file read back: requests, their settings and items, and how the run ended.
 #include <gtest/gtest.h>
 
-#include "report/run_listing.h"
+#include "run/run_listing.h"
 
 namespace {
 
