@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "result_writer.h"
 #include "text/fields.h"
 
@@ -35,29 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string converter = CSVCONV_BIN;
-
-struct child_run {
-    double seconds = 0;
-    double maxrss_mb = 0;
-    bool ok = false;
-};
-
-// Runs `body` in a child process (its return value is the exit status) and measures it.
-child_run in_child(const std::function<int()>& body) {
-    std::cout.flush();
-    auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = ::fork();
-    if (pid == 0) ::_exit(body());
-    child_run r;
-    if (pid < 0) return r;
-    int ws = 0;
-    struct rusage ru {};
-    if (::wait4(pid, &ws, 0, &ru) != pid) return r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.maxrss_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
-    r.ok = WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
-    return r;
-}
 
 // The converter run in `dir` with the two console answers.
 child_run convert(const fs::path& dir, const std::string& inp, const std::string& result) {

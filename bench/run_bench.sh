@@ -13,9 +13,10 @@ status=0
 "$dir/bench/csvconv_bench" --benchmark_counters_tabular=true "${@:2}" | tee -a "$log" || status=1
 for ratio in "$dir"/bench/*_ratio; do "$ratio" | tee -a "$log" || status=1; done
 "$dir/bench/csvconv_e2e" "$runs" | tee -a "$log" || status=1
+"$dir/bench/csvconv_suite" "$runs" | tee -a "$log" || status=1
 
 echo
-for name in search_vs_io resp_speedup format_speedup removal_speedup removal_speedup_20000 removal_speedup_60000 rss_sparse_mb inventory_vs_io report_vs_read; do
+for name in search_vs_io resp_speedup format_speedup removal_speedup removal_speedup_20000 removal_speedup_60000 rss_sparse_mb inventory_vs_io report_vs_read suite_gather_vs_read suite_parallel; do
     grep -oE "RATIO $name [^[:space:]]+" "$log" | tail -n 1
 done
 exit $status

@@ -9,14 +9,16 @@ set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: submit_suite.sh SUITE.csv [gather options]" >&2; exit 2; }
 suite="$(realpath "$1")"
 shift
+# An absolute name: the jobs run in the suite's folder.
 csvconv="$(command -v "${CSVCONV:-csvconv}")" || { echo "submit_suite.sh: no csvconv (set CSVCONV)" >&2; exit 2; }
+csvconv="$(realpath "$csvconv")"
 here="$(dirname "$(realpath "$0")")"
 # A suite file that is refused stops here, before anything is submitted.
 runs="$("$csvconv" --suite "$suite" --count)"
 folder="$(dirname "$suite")"
 logs="$folder/$(basename "$suite" .csv)_slurm"
 mkdir -p "$logs"
-common=(--parsable --chdir="$folder" --export=ALL,CSVCONV="$csvconv")
+common=(--parsable --chdir="$folder" --export="ALL,CSVCONV=$csvconv")
 array="$(sbatch "${common[@]}" --array="1-$runs" --output="$logs/task_%A_%a.out" "$here/suite.sbatch" "$suite")"
 array="${array%%;*}"
 gather="$(sbatch "${common[@]}" --dependency="afterany:$array" --job-name=csvconv-gather \

@@ -11,7 +11,7 @@ build="$(cd "${2:-$examples/../build}" && pwd)"
 mkdir -p "$dest"
 cp "$here/suite.csv" "$dest/"
 pids=()
-while IFS=, read -r label folder input result group im; do
+while IFS=, read -r _ folder input result _ im; do
     mkdir -p "$dest/$folder"
     cp "$examples/case1.inp" "$dest/$folder/$input"
     (cd "$dest/$folder" && "$build/tools/mkexample" "$examples/elcentro1940_NS_chopra_g.txt" "${result%.TP18}" "$im") &

@@ -11,6 +11,8 @@ const std::string_view help_text =
        csvconv [FLAVOUR] --inventory RESULT_FILE...
        csvconv [FLAVOUR] --cards RESULT_FILE...
        csvconv --report STEM
+       csvconv --suite SUITE.csv [-j N] [--force] [--units U] [--period T]...
+       csvconv --suite SUITE.csv --task K [--force] | --gather | --count
        csvconv --help | --version
 
 Converts the binary result files of an earthquake-response analysis into CSV
@@ -46,12 +48,22 @@ Other modes:
   --cards FILE...      print a conversion block that fetches their data sets
   --report STEM        write STEM_report.html, a quick-look page of charts
                        of the tables that STEM.lst names
+  --suite SUITE.csv    convert every run of a suite file (label, folder,
+                       input, result[, flavour, group, im]) not converted
+                       yet, N at a time (-j N, default all cores; --force:
+                       all again), each as a conversion in its folder with
+                       its console text in STEM_console.txt; then gather
+                       SUITE_runs.csv, SUITE_peaks.csv, SUITE_stats.csv and
+                       SUITE_spectra.csv beside the suite file.
+                       --task K converts run K only (a job-array task),
+                       --gather only gathers, --count prints the runs
   --suite SUITE.csv --target SPEC (--t1 T | --period-range A B) --units U
         [--rule ec8|asce7-16] [--motion REQUEST]
                        after the suite's gather, check its ground motions
                        against a target spectrum: SPEC is file:PATH,
                        ec8:type=1|2,ground=A..E,ag=G or asce7:sms=X,sm1=Y,tl=Z;
-                       status 1 when the suite fails the check
+                       status 1 when the suite fails the check. Every
+                       gather also writes the page SUITE_report.html
   -h, --help           print this help and exit
   --version            print the version and exit
 
@@ -59,9 +71,12 @@ When standard error is a terminal, a request that runs for more than a second
 shows its progress there on one line, erased when the request ends.
 
 Exit status:
-  0  the run ended normally (help and version included)
+  0  the run ended normally (help and version included); every run of a
+     suite is ok (and, with --target, the suite passes the check)
   1  the run stopped or converted nothing: a second flavour option, a file
      that cannot be read or written, a faulty conversion block, no result
-     file found, end of input at a question
-  2  a wrong command line (a third name, a mode without its files)
+     file found, end of input at a question; a run of a suite is not ok; a
+     suite that fails the check of --target
+  2  a wrong command line (a third name, a mode without its files); a suite
+     file or a target that is refused (nothing is run)
 )";

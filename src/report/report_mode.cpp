@@ -1,9 +1,6 @@
 #include "report/report_mode.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -18,47 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The page goes to a temporary file beside it, renamed over the old page when whole.
-class page_file {
-public:
-    explicit page_file(fs::path page) : page_(std::move(page)) {
-        tmp_ = page_;
-        tmp_ += '.';
-        tmp_ += std::to_string(::getpid());
-        tmp_ += ".tmp";
-        errno = 0;
-        f_ = std::fopen(tmp_.c_str(), "wb");
-        if (f_ == nullptr) err_ = errno != 0 ? errno : EIO;
-    }
-    page_file(const page_file&) = delete;
-    page_file& operator=(const page_file&) = delete;
-    ~page_file() {
-        if (f_ != nullptr) std::fclose(f_);
-        if (!done_) std::remove(tmp_.c_str());
-    }
-    // Writes out what `text` holds and empties it.
-    void put(std::string& text) {
-        if (err_ == 0 && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) err_ = errno != 0 ? errno : EIO;
-        text.clear();
-    }
-    // 0 when the page stands complete under its name, else the errno of the failure.
-    int finish() {
-        if (err_ == 0 && std::fflush(f_) != 0) err_ = errno != 0 ? errno : EIO;
-        if (f_ != nullptr && std::fclose(f_) != 0 && err_ == 0) err_ = errno != 0 ? errno : EIO;
-        f_ = nullptr;
-        if (err_ == 0 && std::rename(tmp_.c_str(), page_.c_str()) != 0) err_ = errno != 0 ? errno : EIO;
-        done_ = err_ == 0;
-        return err_;
-    }
-    int error() const { return err_; }
-
-private:
-    fs::path page_, tmp_;
-    std::FILE* f_ = nullptr;
-    int err_ = 0;
-    bool done_ = false;
-};
 
 // The _eres table of a logarithmic period set, and Fourier and power spectra (main FOUR tables
 // and _fpac tables over frequency), are drawn over a logarithmic abscissa. Transfer functions
@@ -77,14 +33,15 @@ int report_mode(std::string_view stem, std::ostream& err) {
     const fs::path folder = stem_path.parent_path();
     const std::string stem_name = stem_path.filename().string();
     std::string bytes;
-    if (const int st = read_whole(list, bytes); st != 0) {
+    if (const int st = error_number(read_whole_file(list.string(), bytes)); st != 0) {
         err << "csvconv: cannot read the list file " << list.string() << ": " << std::strerror(st) << '\n';
         return 1;
     }
     const run_listing run = read_run_listing(bytes);
 
     const fs::path page = fs::path(std::string(stem) + "_report.html");
-    page_file out(page);
+    // Replaced only when whole: a reader never takes a half-written page for the finished one.
+    replacing_file out(page);
     if (out.error() != 0) {
         err << "csvconv: cannot write " << page.string() << ": " << std::strerror(out.error()) << '\n';
         return 1;
@@ -99,7 +56,7 @@ int report_mode(std::string_view stem, std::ostream& err) {
             if (slot->empty()) continue;
             // The tables stand beside the list file, whatever folder the run was started from.
             const std::string name = fs::path(*slot).filename().string();
-            const int st = read_whole(folder / name, bytes);
+            const int st = error_number(read_whole_file((folder / name).string(), bytes));
             if (st != 0) {
                 put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
             } else {

@@ -4,13 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-
-namespace {
-
-int last_error() { return errno != 0 ? errno : EIO; }
-
-}  // namespace
 
 whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     bytes.clear();
@@ -34,33 +27,35 @@ whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     return {};
 }
 
-int read_whole(const std::filesystem::path& p, std::string& bytes) {
-    const whole_file_status st = read_whole_file(p.string(), bytes);
-    return st.failed == file_step::none ? 0 : st.error != 0 ? st.error : EIO;
+int error_number(const whole_file_status& s) {
+    return s.failed == file_step::none ? 0 : s.error != 0 ? s.error : EIO;
 }
 
-replaced_file::replaced_file(std::filesystem::path name) : name_(std::move(name)) {
-    tmp_ = name_;
-    tmp_ += '.' + std::to_string(::getpid()) + ".tmp";
+replacing_file::replacing_file(std::filesystem::path target) : target_(std::move(target)) {
+    tmp_ = target_;
+    tmp_ += '.';
+    tmp_ += std::to_string(::getpid());
+    tmp_ += ".tmp";
     errno = 0;
     f_ = std::fopen(tmp_.c_str(), "wb");
-    if (f_ == nullptr) err_ = last_error();
+    if (f_ == nullptr) err_ = errno != 0 ? errno : EIO;
 }
 
-replaced_file::~replaced_file() {
+replacing_file::~replacing_file() {
     if (f_ != nullptr) std::fclose(f_);
     if (!done_) std::remove(tmp_.c_str());
 }
 
-void replaced_file::put(std::string_view text) {
-    if (err_ == 0 && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) err_ = last_error();
+void replacing_file::put(std::string& text) {
+    if (err_ == 0 && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) err_ = errno != 0 ? errno : EIO;
+    text.clear();
 }
 
-int replaced_file::finish() {
-    if (err_ == 0 && std::fflush(f_) != 0) err_ = last_error();
-    if (f_ != nullptr && std::fclose(f_) != 0 && err_ == 0) err_ = last_error();
+int replacing_file::finish() {
+    if (err_ == 0 && std::fflush(f_) != 0) err_ = errno != 0 ? errno : EIO;
+    if (f_ != nullptr && std::fclose(f_) != 0 && err_ == 0) err_ = errno != 0 ? errno : EIO;
     f_ = nullptr;
-    if (err_ == 0 && std::rename(tmp_.c_str(), name_.c_str()) != 0) err_ = last_error();
+    if (err_ == 0 && std::rename(tmp_.c_str(), target_.c_str()) != 0) err_ = errno != 0 ? errno : EIO;
     done_ = err_ == 0;
     return err_;
 }

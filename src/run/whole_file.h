@@ -1,11 +1,10 @@
-// Files read or written whole: a file's bytes in memory (with the step that failed when it could
-// not be read), and a file replaced only when complete.
+// Files read or written whole: a file read into memory, with the step that failed when it could
+// not be, and a page or sheet that replaces an earlier one only once it is complete.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 enum class file_step { none, open, read, close };
 
@@ -17,24 +16,25 @@ struct whole_file_status {
 // Reads file `name` into `bytes` (emptied first).
 whole_file_status read_whole_file(const std::string& name, std::string& bytes);
 
-// The whole file in `bytes`; 0 or the errno of the failure.
-int read_whole(const std::filesystem::path& p, std::string& bytes);
+// The errno of a failed read (EIO where the library left none); 0 for a file read whole.
+int error_number(const whole_file_status& s);
 
-// A file written to a temporary file beside it (NAME.PID.tmp) and renamed over NAME when whole,
-// so that a reader never takes a half-written file for the finished one.
-class replaced_file {
+// Written to a temporary file beside it, renamed over the old file when whole; removed when
+// not finished.
+class replacing_file {
 public:
-    explicit replaced_file(std::filesystem::path name);
-    replaced_file(const replaced_file&) = delete;
-    replaced_file& operator=(const replaced_file&) = delete;
-    ~replaced_file();
-    void put(std::string_view text);
+    explicit replacing_file(std::filesystem::path target);
+    replacing_file(const replacing_file&) = delete;
+    replacing_file& operator=(const replacing_file&) = delete;
+    ~replacing_file();
+    // Writes out what `text` holds and empties it.
+    void put(std::string& text);
     // 0 when the file stands complete under its name, else the errno of the failure.
     int finish();
     int error() const { return err_; }
 
 private:
-    std::filesystem::path name_, tmp_;
+    std::filesystem::path target_, tmp_;
     std::FILE* f_ = nullptr;
     int err_ = 0;
     bool done_ = false;

@@ -28,24 +28,41 @@ const char* rule_name(code_rule rule) {
     return "none";
 }
 
-void write_compliance(std::ostream& out, const check_input& in, const check_result& r,
-                      const std::vector<std::string>& record_names) {
-    out << "period [s],target [g],limit [g],mean [g],ratio,in_range";
-    for (const std::string& name : record_names) out << ',' << csv_cell(name + " [g]");
-    out << '\n';
-    for (std::size_t k = 0; k < in.period.size(); ++k) {
-        out << csv_number(in.period[k]) << ',' << csv_number(in.target[k]) << ',' << csv_number(0.9 * in.target[k])
-            << ',' << csv_number(r.mean[k]) << ',' << csv_number(r.ratio[k]) << ',' << (r.in_range[k] ? "yes" : "no");
-        for (const std::vector<double>& rec : in.record) out << ',' << csv_number(rec[k]);
-        out << '\n';
+std::string compliance_table(const check_input& in, const check_result& r, const std::vector<std::string>& record_names) {
+    std::string out = "period [s],target [g],limit [g],mean [g],ratio,in_range";
+    for (const std::string& name : record_names) {
+        out += ',';
+        put_cell(out, name + " [g]");
     }
+    out += '\n';
+    for (std::size_t k = 0; k < in.period.size(); ++k) {
+        for (double v : {in.period[k], in.target[k], 0.9 * in.target[k], r.mean[k], r.ratio[k]}) {
+            put_number(out, v);
+            out += ',';
+        }
+        out += r.in_range[k] ? "yes" : "no";
+        for (const std::vector<double>& rec : in.record) {
+            out += ',';
+            put_number(out, rec[k]);
+        }
+        out += '\n';
+    }
+    return out;
 }
 
-void write_verdict(std::ostream& out, const check_result& r) {
-    out << "check,value,limit,period,result\n";
-    for (const check_row& row : r.rows)
-        out << row.check << ',' << csv_number(row.value) << ',' << csv_number(row.limit) << ','
-            << csv_number(row.period) << ',' << row.result << '\n';
+std::string verdict_table(const check_result& r) {
+    std::string out = "check,value,limit,period,result\n";
+    for (const check_row& row : r.rows) {
+        out += row.check;
+        for (double v : {row.value, row.limit, row.period}) {
+            out += ',';
+            put_number(out, v);
+        }
+        out += ',';
+        out += row.result;
+        out += '\n';
+    }
+    return out;
 }
 
 void write_verdict_words(std::ostream& out, const check_input& in, const check_result& r, const std::string& target_text) {

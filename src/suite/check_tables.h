@@ -10,11 +10,10 @@
 
 // Per period: the target, 0.9 times it, the mean, mean/target, whether the period is in the range,
 // then each record's spectrum under its name.
-void write_compliance(std::ostream& out, const check_input& in, const check_result& r,
-                      const std::vector<std::string>& record_names);
+std::string compliance_table(const check_input& in, const check_result& r, const std::vector<std::string>& record_names);
 
 // `check,value,limit,period,result` and a row per check.
-void write_verdict(std::ostream& out, const check_result& r);
+std::string verdict_table(const check_result& r);
 
 // The same verdict for a reader: what was checked against what, and the outcome.
 void write_verdict_words(std::ostream& out, const check_input& in, const check_result& r, const std::string& target_text);

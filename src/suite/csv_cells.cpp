@@ -48,21 +48,25 @@ bool split_csv_line(std::string_view line, std::vector<std::string>& cells) {
     }
 }
 
-std::string csv_cell(std::string_view text) {
+void put_cell(std::string& out, std::string_view text) {
     const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t'));
-    if (!quote) return std::string(text);
-    std::string s = "\"";
-    for (char c : text) {
-        if (c == '"') s += '"';
-        s += c;
+                       (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' ||
+                                          text.back() == '\t'));
+    if (!quote) {
+        out.append(text);
+        return;
     }
-    return s += '"';
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-std::string csv_number(double v) {
-    if (std::isnan(v)) return {};
+void put_number(std::string& out, double v) {
+    if (std::isnan(v)) return;
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    out.append(buf, r.ptr);
 }

@@ -9,8 +9,8 @@
 // not closed. A quoted cell keeps its blanks and takes "" for a quote.
 bool split_csv_line(std::string_view line, std::vector<std::string>& cells);
 
-// A cell as written: quoted when it holds a comma, a quote, a line break or blanks at its ends.
-std::string csv_cell(std::string_view text);
+// Appends a cell as written: quoted when it holds a comma, a quote, a line break or blanks at its ends.
+void put_cell(std::string& out, std::string_view text);
 
-// A number in the shortest form that reads back as the same double; empty for NaN.
-std::string csv_number(double v);
+// Appends a number in the shortest form that reads back as the same double; nothing for NaN.
+void put_number(std::string& out, double v);

@@ -65,14 +65,14 @@ suite_motions read_motions(const std::vector<suite_run>& runs, const std::vector
     for (std::size_t k = 0; k < runs.size(); ++k) {
         if (status[k].state != run_state::ok) continue;
         const run_place p = place_of(runs[k], suite_folder);
-        if (read_whole(p.list, bytes) != 0) continue;
+        if (read_whole_file(p.list.string(), bytes).failed != file_step::none) continue;
         const run_listing listing = read_run_listing(bytes);
         bool found = false;
         for (const listed_request& r : listing.requests) {
             if (r.main_table.empty() || (motion != 0 ? r.number != motion : r.iout != input_motion)) continue;
             const std::string name = fs::path(r.main_table).filename().string();
             const std::string where = runs[k].label + ": " + name;
-            if (read_whole(p.list.parent_path() / name, bytes) != 0) continue;
+            if (read_whole_file((p.list.parent_path() / name).string(), bytes).failed != file_step::none) continue;
             const csv_table t = read_csv_table(bytes);
             if (t.stop_line != 0) {
                 m.notes.push_back(where + ": " + t.note);

@@ -60,7 +60,7 @@ bool is_converted(const run_place& p) {
     long long list = 0, console = 0;
     if (!list_is_current(p) || !mtime_of(p.list, list) || !mtime_of(p.console, console) || console < list) return false;
     std::string bytes;
-    return read_whole(p.list, bytes) == 0 && read_run_listing(bytes).normal_end;
+    return error_number(read_whole_file(p.list, bytes)) == 0 && read_run_listing(bytes).normal_end;
 }
 
 std::string status_text(const run_status& s) {

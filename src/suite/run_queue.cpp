@@ -33,8 +33,8 @@ struct child_plan {
         ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0 || ::chdir(c.folder.c_str()) != 0)
         ::_exit(status_no_start);
     if (in != STDIN_FILENO) ::close(in);
-    char* argv[] = {const_cast<char*>("csvconv"), const_cast<char*>(c.flavour_option.c_str()), const_cast<char*>(c.input.c_str()),
-                    const_cast<char*>(c.result.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>("csvconv"), const_cast<char*>(c.flavour_option.c_str()),
+                    const_cast<char*>(c.input.c_str()), const_cast<char*>(c.result.c_str()), nullptr};
     ::execv(c.program.c_str(), argv);
     ::_exit(status_no_start);
 }
@@ -70,6 +70,7 @@ std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo
             if (pid < 0) {
                 ends[next].no_start = true;
                 ++done;
+                ended(next, ends[next]);
             } else {
                 running.emplace_back(pid, next);
             }
@@ -88,8 +89,10 @@ std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
             ends[k] = end_of(ws);
             const run_place& p = todo[k].place;
-            // The console text counts only once the conversion has ended; a busy run's belongs to the other process.
-            if (!ends[k].busy && std::rename(console_part(p).c_str(), p.console.c_str()) != 0) ends[k].console_lost = errno;
+            // The console text counts only once the conversion has ended; a busy run's belongs to the
+            // other process.
+            if (!ends[k].busy && !ends[k].no_start && std::rename(console_part(p).c_str(), p.console.c_str()) != 0)
+                ends[k].console_lost = errno;
             ++done;
             ended(k, ends[k]);
             break;

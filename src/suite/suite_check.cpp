@@ -8,25 +8,11 @@
 #include "suite/motion_records.h"
 #include "suite/target_text.h"
 
-namespace {
-
-int write_file(const std::string& name, const std::string& text, std::ostream& err) {
-    replaced_file f(name);
-    f.put(text);
-    if (const int st = f.finish(); st != 0) {
-        err << "csvconv: cannot write " << name << ": " << std::strerror(st) << '\n';
-        return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
 std::string prepare_target(suite_options& o) {
     target_spectrum& ts = o.target;
     if (ts.kind == target_kind::file) {
         std::string bytes, why;
-        if (const int st = read_whole(ts.path, bytes); st != 0)
+        if (const int st = error_number(read_whole_file(ts.path, bytes)); st != 0)
             return "--target " + ts.text + ": cannot read " + ts.path + ": " + std::strerror(st);
         read_target_points(bytes, ts, why);
         if (!why.empty()) return "--target " + ts.text + ": " + why;
@@ -43,7 +29,7 @@ std::string prepare_target(suite_options& o) {
 }
 
 int check_runs(const suite_options& o, const std::vector<suite_run>& runs, const std::vector<run_status>& status,
-               const std::string& stem, suite_check& c, std::ostream& out, std::ostream& err) {
+               const std::filesystem::path& suite_folder, suite_check& c, std::ostream& out, std::ostream& err) {
     const target_spectrum& ts = o.target;
     check_input& in = c.input;
     in.rule = o.rule;
@@ -62,8 +48,7 @@ int check_runs(const suite_options& o, const std::vector<suite_run>& runs, const
             err << "csvconv: the check takes the runs of every group together as one set of records\n";
             break;
         }
-    const std::filesystem::path folder = std::filesystem::path(stem).parent_path();
-    const suite_motions m = read_motions(runs, status, folder, o.motion, gravity_in(o.measures.units));
+    const suite_motions m = read_motions(runs, status, suite_folder, o.motion, gravity_in(o.measures.units));
     check_records r = record_spectra(m, runs, o.rule, in.period);
     for (const std::string& n : m.notes) err << "csvconv: ground motion left out of the check: " << n << '\n';
     for (const std::string& n : r.notes) err << "csvconv: ground motion left out of the check: " << n << '\n';
@@ -72,11 +57,6 @@ int check_runs(const suite_options& o, const std::vector<suite_run>& runs, const
     c.record_names = std::move(r.names);
     c.result = check_suite(in);
 
-    std::ostringstream compliance, verdict;
-    write_compliance(compliance, in, c.result, c.record_names);
-    write_verdict(verdict, c.result);
-    int st = write_file(stem + "_compliance.csv", compliance.str(), err);
-    st |= write_file(stem + "_verdict.csv", verdict.str(), err);
     write_verdict_words(out, in, c.result, ts.text);
-    return st != 0 || !c.result.pass ? 1 : 0;
+    return c.result.pass ? 0 : 1;
 }

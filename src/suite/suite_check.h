@@ -1,5 +1,5 @@
 // The code check of a gathered suite: its target made ready before any run is converted, then
-// the records' spectra against it, SUITE_compliance.csv, SUITE_verdict.csv and the verdict in words.
+// the records' spectra against it and the verdict.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,7 @@ struct suite_check {
     std::vector<std::string> record_names;
 };
 
-// The check of the runs that are ok. Writes STEM_compliance.csv and STEM_verdict.csv, the verdict
-// on `out`, what was left out on `err`. Status 0 when the suite passes, else 1.
+// The check of the runs that are ok: the verdict in words on `out`, what was left out on `err`.
+// Status 0 when the suite passes, else 1.
 int check_runs(const suite_options& o, const std::vector<suite_run>& runs, const std::vector<run_status>& status,
-               const std::string& stem, suite_check& c, std::ostream& out, std::ostream& err);
+               const std::filesystem::path& suite_folder, suite_check& c, std::ostream& out, std::ostream& err);

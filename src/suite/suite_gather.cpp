@@ -37,7 +37,7 @@ run_status read_status(const run_place& p, run_listing& listing) {
         return s;
     }
     std::string bytes;
-    if (!list_is_current(p) || read_whole(p.list, bytes) != 0) return s;
+    if (!list_is_current(p) || error_number(read_whole_file(p.list, bytes)) != 0) return s;
     listing = read_run_listing(bytes);
     if (!listing.end_lines.empty()) {
         s.state = run_state::failed;
@@ -75,7 +75,7 @@ std::string suffix_of(const std::string& name) {
     return us == std::string::npos || dot == std::string::npos || dot < us ? std::string() : name.substr(us, dot - us);
 }
 
-void take_table(std::size_t run, int request, const std::string& suffix, const csv_table& t, suite_gather& g) {
+void take_table(std::size_t run, int request, const std::string& suffix, csv_table& t, suite_gather& g) {
     std::vector<column_id> ids;
     for (std::size_t c = 0; c < t.series.size(); ++c) {
         const table_series& s = t.series[c];
@@ -96,9 +96,9 @@ void take_table(std::size_t run, int request, const std::string& suffix, const c
     sp.run = run;
     sp.request = request;
     sp.table = suffix;
-    sp.abscissa = t.abscissa;
+    sp.abscissa = std::move(t.abscissa);
     sp.ids = std::move(ids);
-    for (const table_series& s : t.series) sp.values.push_back(s.values);
+    for (table_series& s : t.series) sp.values.push_back(std::move(s.values));
 }
 
 }  // namespace
@@ -121,12 +121,12 @@ suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& su
                 if (slot->empty()) continue;
                 // The tables stand beside the list file.
                 const std::string name = fs::path(*slot).filename().string();
-                if (const int st = read_whole(p.list.parent_path() / name, bytes); st != 0) {
+                if (const int st = error_number(read_whole_file(p.list.parent_path() / name, bytes)); st != 0) {
                     // A request that found nothing names a table it does not write.
                     if (st != ENOENT) g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st));
                     continue;
                 }
-                const csv_table t = read_csv_table(bytes);
+                csv_table t = read_csv_table(bytes);
                 // Part of a table would give a wrong peak: the table is left out, and said so.
                 if (t.stop_line != 0) {
                     g.notes.push_back(runs[k].label + ": " + name + ": " + t.note);

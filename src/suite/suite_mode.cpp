@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "run/whole_file.h"
+#include "suite/check_tables.h"
 #include "suite/page_contents.h"
 #include "suite/run_queue.h"
 #include "suite/suite_check.h"
@@ -21,7 +22,7 @@ constexpr int refused = 2;
 // The suite file read and its folders checked; an empty list after a message on `err`.
 std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
     std::string bytes;
-    if (const int st = read_whole(file, bytes); st != 0) {
+    if (const int st = error_number(read_whole_file(file, bytes)); st != 0) {
         err << "csvconv: cannot read the suite file " << file.string() << ": " << std::strerror(st) << '\n';
         return {};
     }
@@ -63,8 +64,8 @@ std::size_t convert(const std::vector<suite_run>& runs, const std::vector<std::s
     return todo.size();
 }
 
-int write_output(const fs::path& name, const std::string& text, std::ostream& err) {
-    replaced_file f(name);
+int write_output(const fs::path& name, std::string text, std::ostream& err) {
+    replacing_file f(name);
     f.put(text);
     if (const int st = f.finish(); st != 0) {
         err << "csvconv: cannot write " << name.string() << ": " << std::strerror(st) << '\n';
@@ -104,7 +105,9 @@ int gather(const std::vector<suite_run>& runs, const fs::path& file, const suite
     page.suite_name = file.filename().string();
     if (!o.target.text.empty()) {
         suite_check c;
-        status |= check_runs(o, runs, g.status, stem, c, out, err);
+        status |= check_runs(o, runs, g.status, folder, c, out, err);
+        status |= write_output(stem + "_compliance.csv", compliance_table(c.input, c.result, c.record_names), err);
+        status |= write_output(stem + "_verdict.csv", verdict_table(c.result), err);
         page.checked = true;
         page.target_text = o.target.text;
         page.check = std::move(c.input);

@@ -14,17 +14,24 @@ public:
     row& operator=(const row&) = delete;
     ~row() { out_ += '\n'; }
     row& operator<<(std::string_view cell) {
-        if (!first_) out_ += ',';
-        out_ += csv_cell(cell);
-        first_ = false;
+        next();
+        put_cell(out_, cell);
         return *this;
     }
-    row& operator<<(double v) { return *this << csv_number(v); }
+    row& operator<<(double v) {
+        next();
+        put_number(out_, v);
+        return *this;
+    }
     row& operator<<(std::size_t n) { return *this << std::string_view(std::to_string(n)); }
     row& operator<<(int n) { return *this << std::string_view(std::to_string(n)); }
     row& operator<<(const column_id& id) { return *this << id.kind << id.nond << id.nonb << id.dir << id.nmdl << id.damp; }
 
 private:
+    void next() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
     std::string& out_;
     bool first_ = true;
 };

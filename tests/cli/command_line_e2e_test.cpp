@@ -24,7 +24,7 @@ TEST(CommandLine, HelpWinsWhereverItStands) {
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out.rfind("Usage: csvconv [FLAVOUR] [INPUT_FILE [RESULT_FILE]]\n", 0), 0u) << r.out;
         for (const char* word : {"-K4", "-KVAD", "-LURO", "-QEN", "-TESK", "-VORLE", "--inventory", "--cards",
-                                 "--report", "--help", "--version", "STEM_NNN_fpacJ.csv", "STEM_NNN_eresJ.csv",
+                                 "--report", "--suite", "--help", "--version", "STEM_NNN_fpacJ.csv", "STEM_NNN_eresJ.csv",
                                  "R_TA18", "Exit status"})
             EXPECT_NE(r.out.find(word), std::string::npos) << word;
         for (const std::string& line : e2e::lines_of(r.out)) EXPECT_LE(line.size(), 79u) << "fits a terminal: " << line;

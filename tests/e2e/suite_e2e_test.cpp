@@ -204,6 +204,25 @@ TEST(SuiteE2E, FailedAndMissingRunsLeaveTheOthersGathered) {
     EXPECT_NE(again.out.find("3 runs: 1 converted now, 2 converted before\n"), std::string::npos);
 }
 
+TEST(SuiteE2E, AnInputChangedAfterItsConversionIsConvertedAgain) {
+    suite_dir s;
+    s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    s.add({"r2", "runs/r2", "K4", "model.TP18", rfw::layout::dp, "", ""});
+    s.write_suite();
+    ASSERT_EQ(s.suite().status, 0);
+    // The input edited after the conversion (its list file made older than it): its tables no
+    // longer answer it.
+    const fs::path list = s.dir / "runs/r2/case.lst";
+    fs::last_write_time(list, fs::last_write_time(s.dir / "runs/r2/case.inp") - std::chrono::seconds(10));
+    const e2e::run_result g = s.suite({"--gather"});
+    EXPECT_EQ(g.status, 1);
+    EXPECT_EQ(g.err, "csvconv: run r2 (line 3): not converted\n");
+    const e2e::run_result again = s.suite();
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.substr(0, again.out.find('\n') + 1), "r2: ok\n");
+    EXPECT_NE(again.out.find("2 runs: 1 converted now, 1 converted before\n"), std::string::npos);
+}
+
 TEST(SuiteE2E, KilledSuiteStartedAgainEndsAsOneNeverStopped) {
     suite_dir never;
     four_flavours(never);
@@ -228,27 +247,35 @@ TEST(SuiteE2E, ARunTakenByAnotherProcessIsLeftAlone) {
     suite_dir s;
     s.add({"r1", "runs/r1", "K4", "model.TP18", rfw::layout::dp, "", ""});
     s.write_suite();
-    // The lock a running conversion holds on its console text.
-    const fs::path part = s.dir / "runs/r1/case_console.txt.part";
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    struct flock lk {};
-    lk.l_type = F_WRLCK;
-    lk.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(fd, F_SETLK, &lk), 0);
-    // The lock is another process's only when held by one: the test holds it in a child.
+    // The lock a running conversion holds on its console text, held by another process, which
+    // says through a pipe when it has it.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
-        // Waits for the test to let go of it: tried at once, it could lose to the test's own lock.
-        ::fcntl(fd, F_SETLKW, &lk);
+        const fs::path part = s.dir / "runs/r1/case_console.txt.part";
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT, 0644);
+        struct flock lk {};
+        lk.l_type = F_WRLCK;
+        lk.l_whence = SEEK_SET;
+        const char got = fd >= 0 && ::fcntl(fd, F_SETLK, &lk) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &got, 1) != 1) ::_exit(1);
         ::pause();
         ::_exit(0);
     }
-    ::close(fd);  // releases the test's own lock; the child keeps its own
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    struct reaper {
+        pid_t pid;
+        ~reaper() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reap{holder};
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(got, 'y');
     const e2e::run_result r = s.suite({"--task", "1"});
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "r1: busy, another process converts it now\n");
     EXPECT_FALSE(fs::exists(s.dir / "runs/r1/case.lst"));
@@ -286,6 +313,10 @@ TEST(SuiteE2E, RefusedBeforeAnythingRuns) {
          "csvconv: --task, --gather and --count go one at a time\n"},
         {"no jobs", header + "r1,runs/r1,case.inp,model.TP18\n", {"-j", "0"},
          "csvconv: -j needs a number of conversions above 0\n"},
+        {"force on a gather", header + "r1,runs/r1,case.inp,model.TP18\n", {"--gather", "--force"},
+         "csvconv: --force converts runs: not with --gather or --count\n"},
+        {"unknown option", header + "r1,runs/r1,case.inp,model.TP18\n", {"--tsak", "1"},
+         "csvconv: unknown option --tsak of --suite\n"},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -254,9 +254,12 @@ inline std::string suite_file(std::string_view bytes) {
         check(faults, !r.label.empty() && !r.folder.empty() && !r.input.empty() && !r.result.empty(), "an empty cell taken");
         check(faults, r.line > last && r.line <= lines, "lines out of order");
         last = r.line;
-        for (const std::string* c : {&r.label, &r.folder, &r.input, &r.result, &r.flavour, &r.group})
-            (again += csv_cell(*c)) += ',';
-        (again += csv_cell(r.im)) += '\n';
+        for (const std::string* c : {&r.label, &r.folder, &r.input, &r.result, &r.flavour, &r.group}) {
+            put_cell(again, *c);
+            again += ',';
+        }
+        put_cell(again, r.im);
+        again += '\n';
     }
     const ::suite_file t = read_suite_file(again);
     check(faults, t.runs.size() == s.runs.size(), "written out, the runs do not read back");

@@ -167,9 +167,7 @@ TEST(DesignValue, Ec8TakesTheLargestBelowSevenRuns) {
 
 TEST(CheckTables, VerdictRowsForScripts) {
     const check_result r = check_suite(known_suite(code_rule::ec8, {0.9, 1.0, 1.1}, 1.02));
-    std::ostringstream out;
-    write_verdict(out, r);
-    std::istringstream in(out.str());
+    std::istringstream in(verdict_table(r));
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     ASSERT_EQ(lines.size(), 6u);
@@ -189,9 +187,7 @@ TEST(CheckTables, VerdictRowsForScripts) {
 TEST(CheckTables, ComplianceHasARowPerPeriodAndAColumnPerRecord) {
     const check_input in = known_suite(code_rule::none, {0.5, 1.5}, 1.0);
     const check_result r = check_suite(in);
-    std::ostringstream out;
-    write_compliance(out, in, r, {"r1 NOND 1 X", "r,2"});
-    std::istringstream text(out.str());
+    std::istringstream text(compliance_table(in, r, {"r1 NOND 1 X", "r,2"}));
     std::vector<std::string> lines;
     for (std::string l; std::getline(text, l);) lines.push_back(l);
     ASSERT_EQ(lines.size(), periods.size() + 1);

@@ -97,8 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SuiteFileRefusal, testing::ValuesIn(refusals),
 
 TEST(CsvCells, WrittenCellsReadBack) {
     for (const std::string text : {"plain", "", "a,b", "say \"x\"", " padded ", "line\nbreak"}) {
+        std::string line;
+        put_cell(line, text);
+        line += ',';
+        put_cell(line, "next");
         std::vector<std::string> cells;
-        ASSERT_TRUE(split_csv_line(csv_cell(text) + "," + csv_cell("next"), cells)) << text;
+        ASSERT_TRUE(split_csv_line(line, cells)) << text;
         ASSERT_EQ(cells.size(), 2u) << text;
         EXPECT_EQ(cells[0], text);
         EXPECT_EQ(cells[1], "next");
@@ -106,12 +110,17 @@ TEST(CsvCells, WrittenCellsReadBack) {
 }
 
 TEST(CsvCells, NumbersReadBackExactly) {
-    EXPECT_EQ(csv_number(0.1), "0.1");
-    EXPECT_EQ(csv_number(312.6556), "312.6556");
-    EXPECT_EQ(csv_number(-2.5e-12), "-2.5e-12");
-    EXPECT_EQ(csv_number(std::nan("")), "");
+    auto number = [](double v) {
+        std::string s;
+        put_number(s, v);
+        return s;
+    };
+    EXPECT_EQ(number(0.1), "0.1");
+    EXPECT_EQ(number(312.6556), "312.6556");
+    EXPECT_EQ(number(-2.5e-12), "-2.5e-12");
+    EXPECT_EQ(number(std::nan("")), "");
     const double third = 1.0 / 3;
-    EXPECT_EQ(std::stod(csv_number(third)), third);
+    EXPECT_EQ(std::stod(number(third)), third);
 }
 
 }  // namespace
