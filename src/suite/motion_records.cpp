@@ -98,36 +98,30 @@ check_records record_spectra(const suite_motions& m, const std::vector<suite_run
     check_records r;
     std::vector<double> with_zero{0.0};
     with_zero.insert(with_zero.end(), periods.begin(), periods.end());
-    const auto horizontal = [](const motion_component& c) { return c.dir == "X" || c.dir == "Y"; };
-    for (std::size_t i = 0; i < m.components.size(); ++i) {
-        const motion_component& c = m.components[i];
-        if (!horizontal(c)) continue;
+    // The component in direction `dir` of the node of c in its run, from any of its tables.
+    const auto partner = [&](const motion_component& c, const char* dir) -> const motion_component* {
+        for (const motion_component& o : m.components)
+            if (o.run == c.run && o.nond == c.nond && o.nmdl == c.nmdl && o.dir == dir) return &o;
+        return nullptr;
+    };
+    for (const motion_component& c : m.components) {
+        if (c.dir != "X" && c.dir != "Y") continue;
         const std::string name = runs[c.run].label + " NOND " + c.nond + " ";
+        const std::string lost = runs[c.run].label + ": NOND " + c.nond + " " + c.dir;
         std::vector<double> s;
         if (rule != code_rule::asce7_16) {
             s = psa_spectrum(c.a, c.dt, with_zero, damping);
             r.names.push_back(name + c.dir);
         } else {
-            if (c.dir != "X") {
-                // A Y component is taken with its X; one without is said.
-                bool paired = false;
-                for (const motion_component& x : m.components)
-                    paired = paired || (x.run == c.run && x.request == c.request && x.nond == c.nond && x.dir == "X");
-                if (!paired) r.notes.push_back(runs[c.run].label + ": NOND " + c.nond + " Y has no X: left out");
+            // A pair is taken at its X; a component without its partner is said.
+            const motion_component* other = partner(c, c.dir == "X" ? "Y" : "X");
+            if (other == nullptr) r.notes.push_back(lost + " has no partner: left out");
+            if (other == nullptr || c.dir != "X") continue;
+            if (other->dt != c.dt) {
+                r.notes.push_back(lost + " and its Y differ in time step: left out");
                 continue;
             }
-            const motion_component* y = nullptr;
-            for (const motion_component& o : m.components)
-                if (o.run == c.run && o.request == c.request && o.nond == c.nond && o.dir == "Y") y = &o;
-            if (y == nullptr) {
-                r.notes.push_back(runs[c.run].label + ": NOND " + c.nond + " X has no Y: left out");
-                continue;
-            }
-            if (y->dt != c.dt) {
-                r.notes.push_back(runs[c.run].label + ": NOND " + c.nond + ": X and Y of different steps: left out");
-                continue;
-            }
-            s = rotd100_spectrum(c.a, y->a, c.dt, with_zero, damping);
+            s = rotd100_spectrum(c.a, other->a, c.dt, with_zero, damping);
             r.names.push_back(name + "XY");
         }
         r.pga.push_back(s[0]);

@@ -43,7 +43,8 @@ struct check_records {
 };
 
 // The records the rule checks, with their 5 % spectra at `periods`: every horizontal component
-// (DIR X or Y) alone, or under ASCE 7-16 the X and Y components of a node of a run as one pair and
-// its RotD100 spectrum (a component without its partner is left out with a note).
+// (DIR X or Y) alone, or under ASCE 7-16 the X and Y components of a node (and model) of a run, from
+// whichever of its tables, as one pair and its RotD100 spectrum (a component without its partner is
+// left out with a note).
 check_records record_spectra(const suite_motions& m, const std::vector<suite_run>& runs, code_rule rule,
                              const std::vector<double>& periods);
