@@ -7,13 +7,6 @@
 
 namespace {
 
-// A figure for the words: 4 significant digits.
-std::string short_number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", v);
-    return buf;
-}
-
 const check_row* row_of(const check_result& r, const char* check) {
     for (const check_row& row : r.rows)
         if (row.check == check) return &row;
@@ -21,6 +14,12 @@ const check_row* row_of(const check_result& r, const char* check) {
 }
 
 }  // namespace
+
+std::string short_number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
 
 const char* rule_name(code_rule rule) {
     if (rule == code_rule::ec8) return "ec8";
@@ -77,7 +76,8 @@ void write_verdict_words(std::ostream& out, const check_input& in, const check_r
     if (in.rule != code_rule::none) out << ", at least " << short_number(rec->limit) << ": " << rec->result;
     out << '\n';
     if (const check_row* pga = row_of(r, "mean_pga"))
-        out << "  mean PGA: " << short_number(pga->value) << " g, at least ag*S = " << short_number(pga->limit)
+        out << "  mean PGA: " << short_number(pga->value)
+            << " g, at least the target at period 0 (ag*S) = " << short_number(pga->limit)
             << " g: " << pga->result << '\n';
     const check_row* ratio = row_of(r, "range_ratio");
     out << "  mean/target over " << short_number(in.lo) << "-" << short_number(in.hi) << " s: ";

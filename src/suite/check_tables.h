@@ -18,5 +18,8 @@ std::string verdict_table(const check_result& r);
 // The same verdict for a reader: what was checked against what, and the outcome.
 void write_verdict_words(std::ostream& out, const check_input& in, const check_result& r, const std::string& target_text);
 
+// A figure for a reader: 4 significant digits.
+std::string short_number(double v);
+
 // "ec8", "asce7-16" or "none".
 const char* rule_name(code_rule rule);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 #include <sstream>
-#include <utility>
 
 #include "drawing/html_text.h"
 #include "drawing/page_frame.h"
@@ -16,15 +15,9 @@ namespace {
 constexpr const char* suite_style = R"(.rng{fill:#e6edf7}.rec{fill:none;stroke:#a8a8a8;stroke-width:0.8}
 .mean{fill:none;stroke:#000;stroke-width:2.4;stroke-linejoin:round}.tgt{fill:none;stroke:#d62728;stroke-width:1.6}
 .lim{fill:none;stroke:#d62728;stroke-width:1.4;stroke-dasharray:6 4}.mk{fill:none;stroke:#1f77b4;stroke-width:2}
-.band{fill:#cfe0f3;stroke:none}.pmean{fill:none;stroke:#1f77b4;stroke-width:2;stroke-linejoin:round}.dot{fill:#444;fill-opacity:0.55}.pass{color:#006000;font-weight:bold}
-.fail{color:#a00000;font-weight:bold}.key span{margin-right:14px;white-space:nowrap}.num{text-align:right}
+.band{fill:#cfe0f3;stroke:none}.pmean{fill:none;stroke:#1f77b4;stroke-width:2;stroke-linejoin:round}
+.dot{fill:#444;fill-opacity:0.55}.pass{color:#006000;font-weight:bold}.fail{color:#a00000;font-weight:bold}.key span{margin-right:14px;white-space:nowrap}.num{text-align:right}
 )";
-
-std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", v);
-    return buf;
-}
 
 // A legend entry: a short sample of a line or area drawn with `cls`, then its meaning.
 void put_key(std::string& out, const char* cls, bool area, const char* text) {
@@ -60,7 +53,7 @@ void put_verdict(std::string& out, const suite_page& p) {
         put_cell(out, row.check);
         for (double v : {row.value, row.limit, row.period}) {
             out += "<td class=\"num\">";
-            if (!std::isnan(v)) out += number(v);
+            if (!std::isnan(v)) out += short_number(v);
             out += "</td>";
         }
         out += "<td class=\"";
@@ -103,7 +96,7 @@ void put_spectra_chart(std::string& out, const check_input& in, const check_resu
             const long px = column[k], py = y_pixel(y, r.mean[k]);
             put_tag(out, "circle", {{"cx", px}, {"cy", py}, {"r", 6}}, " class=\"mk\"/>");
             put_tag(out, "text", {{"x", px + 9}, {"y", py - 8}}, ">");
-            put_html(out, "smallest " + number(row.value) + " at " + number(row.period) + " s");
+            put_html(out, "smallest " + short_number(row.value) + " at " + short_number(row.period) + " s");
             out += "</text>";
         }
     put_plot_close(out, "period (s), logarithmic", "Sa (g)");
@@ -188,7 +181,7 @@ void put_peaks_chart(std::string& out, const page_request& q) {
         out += "</td>";
         for (double v : {c.mean, c.p16, c.p84, c.design}) {
             out += "<td class=\"num\">";
-            if (!std::isnan(v)) out += number(v);
+            if (!std::isnan(v)) out += short_number(v);
             out += "</td>";
         }
         out += "</tr>";

@@ -12,7 +12,8 @@ bool to_number(std::string_view s, double& v) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 
-bool positive(std::string_view s, double& v) { return to_number(s, v) && v > 0; }
+// A parameter of a code shape: g or s, within what any site or structure could ask.
+bool plausible(std::string_view s, double& v) { return to_number(s, v) && v >= 1e-6 && v <= 100; }
 
 // 'what' then the rest of a message.
 std::string quoted(std::string_view what, std::string_view rest) {
@@ -87,8 +88,8 @@ target_spectrum parse_ec8(std::string_view body, std::string& error) {
         return {};
     }
     double ag = 0;
-    if (!positive(v[2], ag)) {
-        error = "ag must be a number above 0 (in g)";
+    if (!plausible(v[2], ag)) {
+        error = "ag must be a number from 1e-6 to 100 (in g)";
         return {};
     }
     return ec8_target(v[0][0] - '0', v[1][0], ag);
@@ -98,8 +99,8 @@ target_spectrum parse_asce7(std::string_view body, std::string& error) {
     std::vector<std::string_view> v;
     if (!take_keys(body, {"sms", "sm1", "tl"}, v, error)) return {};
     double sms = 0, sm1 = 0, tl = 0;
-    if (!positive(v[0], sms) || !positive(v[1], sm1) || !positive(v[2], tl)) {
-        error = "sms, sm1 (g) and tl (s) must be numbers above 0";
+    if (!plausible(v[0], sms) || !plausible(v[1], sm1) || !plausible(v[2], tl)) {
+        error = "sms, sm1 (g) and tl (s) must be numbers from 1e-6 to 100";
         return {};
     }
     if (tl <= sm1 / sms) {

@@ -31,7 +31,8 @@ TEST(FuzzReplay, SeedsAndFindings) {
                               {"result_search", fuzz::result_search},
                               {"inventory", fuzz::inventory},
                               {"table_reader", fuzz::table_reader},
-                              {"suite_file", fuzz::suite_file}};
+                              {"suite_file", fuzz::suite_file},
+                              {"target_text", fuzz::target_text}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {
