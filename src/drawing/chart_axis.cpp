@@ -15,15 +15,16 @@ double nice_step(double raw) {
     return 10 * p;
 }
 
-// A tick value as text with as many decimals as a step of `step` needs.
+// A tick value as text with as many decimals as a step of `step` needs; in exponent form when
+// that would be long (at most nine characters either way).
 std::string tick_text(double v, double step) {
     const double mag = std::max(std::fabs(v), step);
-    if (mag >= 1e6 || step < 1e-5) {
-        std::string s(txt::ltrim(txt::fe(v, 16, 2)));
-        return s;
+    if (mag < 1e6 && step >= 1e-5) {
+        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+        std::string s(txt::ltrim(txt::ff(v, 24, decimals)));
+        if (s.size() <= 9) return s;
     }
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    return std::string(txt::ltrim(txt::ff(v, 24, decimals)));
+    return std::string(txt::ltrim(txt::fe(v, 16, 2)));
 }
 
 void linear_ticks(chart_axis& a, int max_ticks) {
@@ -43,21 +44,33 @@ void linear_ticks(chart_axis& a, int max_ticks) {
     }
 }
 
+// A logarithmic axis spans its values as they are. Its ticks: the powers of ten in it; over few
+// decades 2 and 5 times them as well; within about one decade every digit; within less than that
+// round steps as on a linear axis.
 void log_ticks(chart_axis& a, int max_ticks) {
-    const int d0 = static_cast<int>(std::floor(std::log10(a.lo) + 1e-9));
-    const int d1 = static_cast<int>(std::ceil(std::log10(a.hi) - 1e-9));
-    const int decades = std::max(1, d1 - d0);
-    a.lo = std::pow(10.0, d0);
-    a.hi = std::pow(10.0, d0 + decades);
-    const int every = (decades + max_ticks - 1) / max_ticks;  // decades per tick on a wide axis
-    for (int d = d0; d <= d0 + decades; ++d) {
+    const double span = std::log10(a.hi) - std::log10(a.lo);
+    const double lo = a.lo * (1 - 1e-9), hi = a.hi * (1 + 1e-9);
+    const int d0 = static_cast<int>(std::floor(std::log10(a.lo))), d1 = static_cast<int>(std::ceil(std::log10(a.hi)));
+    const int every = std::max(1, static_cast<int>(std::ceil(span / max_ticks)));  // decades per tick
+    const std::vector<double> digits = span > 3.5   ? std::vector<double>{1}
+                                       : span > 1.5 ? std::vector<double>{1, 2, 5}
+                                                    : std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int d = d0; d <= d1; ++d) {
         const double p = std::pow(10.0, d);
-        for (double m : {1.0, 2.0, 5.0}) {
-            if (m != 1 && (decades > 3 || d == d0 + decades)) continue;
-            if (m == 1 && (d - d0) % every != 0) continue;
+        for (double m : digits) {
+            if (m == 1 && d % every != 0) continue;
+            if (m * p < lo || m * p > hi) continue;
             a.ticks.push_back(m * p);
             a.tick_texts.push_back(tick_text(m * p, p));
         }
+    }
+    if (a.ticks.size() >= 2) return;
+    a.ticks.clear();
+    a.tick_texts.clear();
+    const double step = nice_step((a.hi - a.lo) / std::max(1, max_ticks - 1));
+    for (double t = std::ceil(lo / step) * step; t <= hi && a.ticks.size() < 20; t += step) {
+        a.ticks.push_back(t);
+        a.tick_texts.push_back(tick_text(t, step));
     }
 }
 
@@ -70,7 +83,7 @@ chart_axis make_axis(double lo, double hi, bool log, int max_ticks) {
     if (log) {
         lo = std::max(lo, 1e-300);
         hi = std::max(hi, lo);
-        if (hi == lo) lo /= 10, hi *= 10;
+        if (hi == lo) lo /= 2, hi *= 2;
     } else if (hi == lo) {
         const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
         lo -= d;

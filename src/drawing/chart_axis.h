@@ -12,8 +12,9 @@ struct chart_axis {
 };
 
 // An axis over the values lo..hi with at most about `max_ticks` ticks at 1, 2 or 5 times a power
-// of ten. A logarithmic axis needs lo > 0 (ticks at the decades, with 2 and 5 between them
-// when it spans few decades); an empty or single-valued range is widened around its value.
+// of ten, its range widened to ticks. A logarithmic axis (lo > 0) spans lo..hi as they are, ticks
+// at the decades inside, with 2 and 5 between them when it spans few decades, every digit over
+// about one. An empty or single-valued range is widened around its value.
 chart_axis make_axis(double lo, double hi, bool log, int max_ticks);
 
 // Where `v` lies on the axis: 0 at lo, 1 at hi.

@@ -17,7 +17,8 @@ svg text{font-family:"DejaVu Sans",Arial,sans-serif;font-size:11px;fill:#222}
 .g{stroke:#e0e0e0;stroke-width:1;fill:none}.f{fill:none;stroke:#555;stroke-width:1}
 .l{fill:none;stroke-width:1.2;stroke-linejoin:round}
 .legend td,.legend th{font-size:12px;padding:1px 6px}
-@media print{body{margin:0;max-width:none}figure,tr{break-inside:avoid}a{color:inherit;text-decoration:none}}
+@media print{body{margin:0;max-width:none}.lead,figure,tr{break-inside:avoid}h2,.head{break-after:avoid}
+a{color:inherit;text-decoration:none}}
 )";
 
 }  // namespace
@@ -28,7 +29,7 @@ void put_page_open(std::string& out, std::string_view title, std::string_view ex
     out += "</title>\n";
     out += shared_style;
     out += extra_style;
-    out += "</style>\n</head><body>\n";
+    out += "</style>\n</head><body><main>\n";
 }
 
-void put_page_end(std::string& out) { out += "</body></html>\n"; }
+void put_page_end(std::string& out) { out += "</main></body></html>\n"; }

@@ -11,6 +11,13 @@ namespace {
 // A place along an axis kept to a sane span: a range too wide for doubles gives no number.
 double bounded(double f) { return f >= -1 ? std::min(f, 2.0) : -1; }
 
+// Width in pixels of a tick text in the page's 11 px sans-serif font (its digits, signs, point and E).
+double text_width(std::string_view s) {
+    double em = 0;
+    for (char c : s) em += c >= '0' && c <= '9' ? 0.636 : c == '.' ? 0.318 : c == '-' ? 0.361 : c == '+' ? 0.838 : 0.64;
+    return em * 11;
+}
+
 }  // namespace
 
 long x_pixel(const chart_axis& x, double v) { return std::lround(bounded(axis_fraction(x, v)) * plot_width); }
@@ -28,12 +35,15 @@ std::vector<int> pixel_columns(const chart_axis& x, const std::vector<double>& a
     return column;
 }
 
-void put_plot_open(std::string& out, const chart_axis& x, const chart_axis& y, std::string_view caption) {
-    put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" viewBox=\"0 0 ");
+double put_plot_open(std::string& out, const chart_axis& x, const chart_axis& y, std::string_view alt,
+                     std::string_view caption) {
+    put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" role=\"img\" viewBox=\"0 0 ");
     put_int(out, chart_width);
     out += ' ';
     put_int(out, chart_height);
-    out += "\" xmlns=\"http://www.w3.org/2000/svg\">";
+    out += "\" xmlns=\"http://www.w3.org/2000/svg\"><title>";
+    put_html(out, alt);
+    out += "</title>";
     put_tag(out, "text", {{"x", plot_left}, {"y", plot_top - 7}}, " class=\"cap\">");
     put_html(out, caption);
     out += "</text>";
@@ -45,6 +55,7 @@ void put_plot_open(std::string& out, const chart_axis& x, const chart_axis& y, s
     put_tag(out, "rect", {{"width", plot_width}, {"height", plot_height}}, " fill=\"");
     out += plot_fill;
     out += "\"/>";
+    // Grid and tick texts.
     for (std::size_t k = 0; k < x.ticks.size(); ++k) {
         const long px = x_pixel(x, x.ticks[k]);
         put_tag(out, "path", {}, " class=\"g\" d=\"M");
@@ -56,6 +67,7 @@ void put_plot_open(std::string& out, const chart_axis& x, const chart_axis& y, s
         put_html(out, x.tick_texts[k]);
         out += "</text>";
     }
+    double widest = 0;
     for (std::size_t k = 0; k < y.ticks.size(); ++k) {
         const long py = y_pixel(y, y.ticks[k]);
         put_tag(out, "path", {}, " class=\"g\" d=\"M0,");
@@ -66,15 +78,19 @@ void put_plot_open(std::string& out, const chart_axis& x, const chart_axis& y, s
         put_tag(out, "text", {{"x", -5}, {"y", py + 4}}, " class=\"ty\">");
         put_html(out, y.tick_texts[k]);
         out += "</text>";
+        widest = std::max(widest, text_width(y.tick_texts[k]));
     }
+    return widest;
 }
 
-void put_plot_close(std::string& out, std::string_view x_title, std::string_view y_title) {
+void put_plot_close(std::string& out, std::string_view x_title, std::string_view y_title, double widest_tick) {
     put_tag(out, "rect", {{"width", plot_width}, {"height", plot_height}}, " class=\"f\"/>");
     put_tag(out, "text", {{"x", plot_width / 2}, {"y", plot_height + 33}}, " class=\"tx\">");
     put_html(out, x_title);
     out += "</text>";
-    put_tag(out, "text", {{"x", -plot_height / 2}, {"y", -plot_left + 12}}, " class=\"tx\" transform=\"rotate(-90)\">");
+    // The rotated title: its descenders 4 px left of the widest tick text, its top inside the box.
+    const long title_at = -std::min(std::lround(5 + widest_tick + 4 + 3), static_cast<long>(plot_left - 9));
+    put_tag(out, "text", {{"x", -plot_height / 2}, {"y", title_at}}, " class=\"tx\" transform=\"rotate(-90)\">");
     put_html(out, y_title);
     out += "</text></g></svg>";
 }

@@ -16,13 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The _eres table of a logarithmic period set, and Fourier and power spectra (main FOUR tables
-// and _fpac tables over frequency), are drawn over a logarithmic abscissa. Transfer functions
-// keep a linear one: their peaks are read off as frequencies in hertz.
-bool log_abscissa(const listed_request& r, const std::string* slot, const csv_table& t) {
-    if (slot == &r.eres_table) return r.log_periods;
-    if (slot == &r.fpac_table) return t.axis_label == "FREQUENCY";
-    return t.kind_line.rfind("FOURIER SPECTRA", 0) == 0;
+// Spectra are drawn over a logarithmic abscissa: stored response spectra (main tables of kinds
+// 11-13), the _eres table of a logarithmic period set, Fourier and power spectra (main tables of
+// kinds 21-23, _fpac tables over frequency). Amplitudes and powers of Fourier and power spectra on
+// a logarithmic scale too. Transfer functions keep linear axes: their peaks are read off as
+// frequencies in hertz.
+table_axes axes_of(const listed_request& r, const std::string* slot, const csv_table& t) {
+    const bool spectrum = t.kind_line.starts_with("FOURIER SPECTRA") || t.kind_line.starts_with("POWER SPECTRA");
+    table_axes a;
+    a.log_amplitude = spectrum && (t.series.empty() || !t.series.front().label.starts_with("REAL-"));
+    if (slot == &r.eres_table) a.log_x = r.log_periods;
+    else if (slot == &r.fpac_table) a.log_x = t.axis_label == "FREQUENCY";
+    else a.log_x = spectrum || t.kind_line.starts_with("RESPONSE SPECTRA");
+    return a;
 }
 
 }  // namespace
@@ -54,15 +60,22 @@ int report_mode(std::string_view stem, std::ostream& err) {
     for (const listed_request& r : run.requests) {
         for (const std::string* slot : {&r.main_table, &r.fpac_table, &r.eres_table}) {
             if (slot->empty()) continue;
-            // The tables stand beside the list file, whatever folder the run was started from.
-            const std::string name = fs::path(*slot).filename().string();
-            const int st = error_number(read_whole_file((folder / name).string(), bytes));
-            if (st != 0) {
-                put_missing_table(text, name, st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st));
+            const std::string name(table_file_name(*slot));
+            std::string problem;
+            if (r.stopped) {
+                problem = "not complete: its request stopped at the error that ended the run";
+                put_missing_table(text, name, problem);
+            } else if (r.found.empty()) {
+                // Its tables were deleted or left empty: nothing wrong with them.
+                put_missing_table(text, name, "none of the request's items was found");
+            } else if (const int st = error_number(read_whole_file((folder / name).string(), bytes)); st != 0) {
+                problem = st == ENOENT ? "no such table (not written, or removed)" : std::strerror(st);
+                put_missing_table(text, name, problem);
             } else {
                 const csv_table t = read_csv_table(bytes);
-                put_table_section(text, name, t, log_abscissa(r, slot, t));
+                problem = put_table_section(text, name, t, axes_of(r, slot, t));
             }
+            if (!problem.empty()) err << "csvconv: " << (folder / name).string() << ": " << problem << '\n';
             out.put(text);
         }
     }

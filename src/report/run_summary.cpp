@@ -15,8 +15,9 @@ void put_lines(std::string& out, const std::vector<std::string>& lines, const ch
     }
 }
 
-void put_table_link(std::string& out, const std::string& name) {
-    if (name.empty()) return;
+void put_table_link(std::string& out, const std::string& listed) {
+    if (listed.empty()) return;
+    const std::string_view name = table_file_name(listed);
     out += "<div><a href=\"#";
     put_href(out, name);
     out += "\">";
@@ -49,6 +50,7 @@ void put_request_row(std::string& out, const listed_request& r) {
     put_lines(out, settings, "set");
     put_lines(out, r.not_found, "note");
     put_lines(out, r.messages, "note");
+    if (r.stopped) put_lines(out, {"stopped by the error at the end of the run"}, "note");
     out += "</td><td>";
     for (const std::string* n : {&r.main_table, &r.fpac_table, &r.eres_table}) put_table_link(out, *n);
     out += "</td></tr>\n";
@@ -72,18 +74,28 @@ void put_run_summary(std::string& out, std::string_view stem_name, const run_lis
     put_int(out, static_cast<long long>(run.requests.size()));
     out += run.requests.size() == 1 ? " request.</p>\n" : " requests.</p>\n";
     if (!run.requests.empty()) {
-        out += "<table class=\"run\"><tr><th>No.</th><th>kind</th><th>title</th><th>factor</th><th>items found</th>"
-               "<th>settings and messages</th><th>tables</th></tr>\n";
+        // A header row of its own, repeated on each printed page.
+        out += "<table class=\"run\"><thead><tr><th>No.</th><th>kind</th><th>title</th><th>factor</th>"
+               "<th>items found</th><th>settings and messages</th><th>tables</th></tr></thead><tbody>\n";
         for (const listed_request& r : run.requests) put_request_row(out, r);
-        out += "</table>\n";
+        out += "</tbody></table>\n";
     }
     out += "<p>End of the run: ";
-    if (run.normal_end && run.end_lines.empty()) {
-        out += "<span class=\"ok\">Normal End</span></p>\n";
-    } else if (!run.end_lines.empty()) {
-        out += "</p><div class=\"lines note\">";
+    if (!run.end_lines.empty()) {
+        out += "<span class=\"note\">failed";
+        if (!run.requests.empty()) {
+            out += ", request ";
+            put_int(out, run.requests.back().number);
+            out += " stopped";
+        }
+        out += "</span></p><div class=\"lines note\">";
         put_lines(out, run.end_lines, "note");
         out += "</div>\n";
+    } else if (run_failed(run)) {
+        out += "<span class=\"note\">failed, nothing was read: the result files of its requests do not exist"
+               "</span></p>\n";
+    } else if (run.normal_end) {
+        out += "<span class=\"ok\">Normal End</span></p>\n";
     } else {
         out += "<span class=\"note\">the list file has no end line (the run did not finish)</span></p>\n";
     }

@@ -9,9 +9,11 @@
 namespace {
 
 void put_heading(std::string& out, std::string_view file_name, bool link) {
+    // The name as a link writes it: an id without blanks for any stem, and the same text as the links.
     out += "<section class=\"table\" id=\"";
-    put_html(out, file_name);
-    out += "\"><h2>";
+    put_href(out, file_name);
+    // The heading, header lines, notes and first chart print together.
+    out += "\"><div class=\"lead\"><h2>";
     if (link) {
         out += "<a href=\"";
         put_href(out, file_name);
@@ -43,16 +45,16 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
     std::string at = "at";
     for (const std::string* part : {&t.axis_label, &t.axis_unit})
         if (!part->empty()) at += " " + *part;
-    out += "<table class=\"legend\"><tr><th></th>";
+    out += "<table class=\"legend\"><tr><th>colour</th>";
     for (const std::string& tag : tags) put_cell(out, tag, "th");
     for (int p = 0; p < (c.paired ? 2 : 1); ++p) {
         put_cell(out, "line", "th");
-        put_cell(out, "largest |value|", "th");
+        put_cell(out, "value of largest magnitude", "th");
         put_cell(out, at, "th");
     }
     out += "</tr>";
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
-        out += "<tr><td><svg width=\"24\" height=\"10\"><path d=\"M0,5h24\" stroke=\"";
+        out += "<tr><td><svg width=\"24\" height=\"10\" aria-hidden=\"true\"><path d=\"M0,5h24\" stroke=\"";
         out += line_colour(k);
         out += "\" stroke-width=\"3\"/></svg></td>";
         const table_ident* id = ident_of(t, c.lines[k]);
@@ -77,7 +79,7 @@ void put_legend(std::string& out, const csv_table& t, const planned_chart& c) {
 
 }  // namespace
 
-void put_table_section(std::string& out, std::string_view file_name, const csv_table& t, bool log_x) {
+std::string put_table_section(std::string& out, std::string_view file_name, const csv_table& t, table_axes axes) {
     put_heading(out, file_name, true);
     out += "<p class=\"head\">";
     put_html(out, t.kind_line);
@@ -86,38 +88,52 @@ void put_table_section(std::string& out, std::string_view file_name, const csv_t
     out += "<br>";
     put_html(out, t.factor_line);
     out += "</p>";
-    if (t.stop_line != 0) {
+    std::string problem;
+    auto note = [&](const std::string& what) {
         out += "<p class=\"note\">";
         put_html(out, file_name);
-        out += ": reading stopped at line ";
-        put_int(out, static_cast<long long>(t.stop_line));
         out += ": ";
-        put_html(out, t.note);
+        put_html(out, what);
         out += "</p>";
-    }
+        if (problem.empty()) problem = what;
+    };
+    if (t.stop_line != 0) note("reading stopped at " + t.note);  // the note names the line
     const std::vector<planned_chart> charts = plan_charts(t);
-    if (charts.empty() || t.abscissa.empty()) {
-        out += "<p class=\"note\">";
-        put_html(out, file_name);
-        out += ": no data rows to draw</p></section>\n";
-        return;
+    const x_scale x = make_x_scale(t.abscissa, axes.log_x);
+    const bool rows = !charts.empty() && !t.abscissa.empty();
+    if (!rows || std::none_of(x.column.begin(), x.column.end(), [](int c) { return c >= 0; })) {
+        note(!rows        ? "no data rows to draw"
+             : axes.log_x ? "no value above 0 in the first column for a logarithmic axis"
+                          : "no value in the first column to draw over");
+        out += "</div></section>\n";
+        return problem;
     }
-    const x_scale x = make_x_scale(t.abscissa, log_x);
-    const std::string x_title = t.axis_label + (t.axis_unit.empty() ? "" : " " + t.axis_unit) + (log_x ? ", logarithmic" : "");
-    for (const planned_chart& c : charts) {
+    const chart_texts texts{std::string(file_name),
+                            t.axis_label + (t.axis_unit.empty() ? "" : " " + t.axis_unit) +
+                                (axes.log_x ? ", logarithmic" : "")};
+    for (std::size_t k = 0; k < charts.size(); ++k) {
+        const planned_chart& c = charts[k];
         out += "<figure>";
+        std::size_t left_out = 0;
         for (int p = 0; p < (c.paired ? 2 : 1); ++p) {
             std::vector<const table_series*> lines;
             for (const planned_line& l : c.lines) {
                 const std::size_t s = p == 0 ? l.first : l.second;
                 lines.push_back(s != no_series && s < t.series.size() ? &t.series[s] : nullptr);
             }
-            put_chart_svg(out, x, x_title, lines);
+            left_out += put_chart_svg(out, x, texts, lines, p == 0 && axes.log_amplitude);
         }
         put_legend(out, t, c);
-        out += "</figure>\n";
+        if (left_out != 0) {
+            out += "<p class=\"note\">";
+            put_int(out, static_cast<long long>(left_out));
+            out += left_out == 1 ? " value of 0 or below is" : " values of 0 or below are";
+            out += " left out of the logarithmic scale.</p>";
+        }
+        out += k == 0 ? "</figure></div>\n" : "</figure>\n";
     }
     out += "</section>\n";
+    return problem;
 }
 
 void put_missing_table(std::string& out, std::string_view file_name, std::string_view why) {
@@ -126,5 +142,5 @@ void put_missing_table(std::string& out, std::string_view file_name, std::string
     put_html(out, file_name);
     out += ": ";
     put_html(out, why);
-    out += "</p></section>\n";
+    out += "</p></div></section>\n";
 }

@@ -33,7 +33,37 @@ int number_of_table(std::string_view name) {
     return number_in(digits);
 }
 
+// Takes BASE + tag + one digit + ".csv" (a spectrum table's name) off the front of `rest`.
+bool take_table(std::string_view& rest, std::string_view base, std::string_view tag, std::string& name) {
+    const std::size_t n = base.size() + tag.size() + 5;
+    if (rest.size() < n || !rest.starts_with(base) || rest.substr(base.size(), tag.size()) != tag ||
+        rest[n - 5] < '0' || rest[n - 5] > '9' || rest.substr(n - 4, 4) != ".csv")
+        return false;
+    name = std::string(rest.substr(0, n));
+    rest.remove_prefix(n);
+    return true;
+}
+
+// "MAIN ; FPAC ; ERES" with the blanks at its end gone. A stem may hold " ; " itself, so the split
+// is where what follows the main name is its own spectrum tables' names (STEM_NNN_fpacK.csv,
+// STEM_NNN_eresK.csv) or nothing; an edited line that fits no split is cut at every ';'.
 void read_file_names(listed_request& r, std::string_view names) {
+    for (std::size_t at = names.find(" ; "); at != std::string_view::npos; at = names.find(" ; ", at + 1)) {
+        const std::string_view main = names.substr(0, at);
+        if (!main.ends_with(".csv")) continue;
+        const std::string_view base = main.substr(0, main.size() - 4);
+        std::string_view rest = names.substr(at + 3);
+        listed_request named;
+        take_table(rest, base, "_fpac", named.fpac_table);
+        if (!rest.starts_with(" ;")) continue;
+        rest.remove_prefix(rest.starts_with(" ; ") ? 3 : 2);
+        take_table(rest, base, "_eres", named.eres_table);
+        if (!rest.empty()) continue;
+        r.main_table = std::string(main);
+        r.fpac_table = std::move(named.fpac_table);
+        r.eres_table = std::move(named.eres_table);
+        return;
+    }
     std::string* slot[] = {&r.main_table, &r.fpac_table, &r.eres_table};
     for (std::string* s : slot) {
         std::size_t semi = names.find(';');
@@ -52,11 +82,18 @@ void read_type_line(listed_request& r, std::string_view line) {
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) return;
     r.iout = number_in(rest.substr(0, open));
     r.kind_label = std::string(txt::rtrim(rest.substr(open + 2, close - open - 2)));
-    r.items = number_in(field_after(rest, "NUMBER OF DATA =", ","));
+    // From 100 items on the field overflows to asterisks: the item lines are counted instead.
+    const std::string_view items = trim(field_after(rest, "NUMBER OF DATA =", ","));
+    r.items = !items.empty() && items.find_first_not_of("0123456789") == std::string_view::npos ? number_in(items) : -1;
     r.kop = number_in(field_after(rest, "KOP ="));
 }
 
 }  // namespace
+
+std::string_view table_file_name(std::string_view listed) {
+    const std::size_t slash = listed.rfind('/');
+    return slash == std::string_view::npos ? listed : listed.substr(slash + 1);
+}
 
 run_listing read_run_listing(std::string_view bytes) {
     run_listing run;
@@ -80,7 +117,8 @@ run_listing read_run_listing(std::string_view bytes) {
             run.normal_end = true;
         } else if (line.starts_with("OUTPUT FILE NAME :")) {
             cur = &run.requests.emplace_back();
-            read_file_names(*cur, line.substr(18));
+            const std::string_view names = line.substr(18);
+            read_file_names(*cur, names.starts_with(' ') ? names.substr(1) : names);
             cur->number = number_of_table(cur->main_table);
             if (cur->number == 0) cur->number = static_cast<int>(run.requests.size());
         } else if (cur == nullptr) {
@@ -104,8 +142,12 @@ run_listing read_run_listing(std::string_view bytes) {
         } else if (line.starts_with("  *** COUT=")) {
             cur->not_found.emplace_back(text);
         } else {
+            if (line.starts_with("    ( IOUT=") && line.ends_with(" NOT EXIST )")) cur->file_missing = true;
             cur->messages.emplace_back(text);
         }
     }
+    for (listed_request& r : run.requests)
+        if (r.items < 0) r.items = static_cast<int>(r.found.size() + r.not_found.size());
+    if (!run.end_lines.empty() && !run.requests.empty()) run.requests.back().stopped = true;
     return run;
 }

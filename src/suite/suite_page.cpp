@@ -79,7 +79,11 @@ void put_spectra_chart(std::string& out, const check_input& in, const check_resu
     const chart_axis y = make_axis(0, sa_hi, false, 6);
     const std::vector<int> column = pixel_columns(x, in.period);
     out += "<figure>";
-    put_plot_open(out, x, y, "5 % pseudo-acceleration spectra");
+    const std::string alt = "5 % spectra of " + std::to_string(in.record.size()) +
+                            " records, their mean, the target and 0.9 x target over periods from " + short_number(t_lo) +
+                            " to " + short_number(t_hi) + " s; the period range " + short_number(in.lo) + "-" +
+                            short_number(in.hi) + " s shaded";
+    const double widest = put_plot_open(out, x, y, alt, "5 % pseudo-acceleration spectra");
     const long x0 = std::clamp(x_pixel(x, in.lo), 0L, long{plot_width}), x1 = std::clamp(x_pixel(x, in.hi), 0L, long{plot_width});
     put_tag(out, "rect", {{"x", x0}, {"width", std::max(1L, x1 - x0)}, {"height", plot_height}}, " class=\"rng\"/>");
     for (const std::vector<double>& rec : in.record) put_path(out, column, rec, y, "class=\"rec\"");
@@ -99,7 +103,7 @@ void put_spectra_chart(std::string& out, const check_input& in, const check_resu
             put_html(out, "smallest " + short_number(row.value) + " at " + short_number(row.period) + " s");
             out += "</text>";
         }
-    put_plot_close(out, "period (s), logarithmic", "Sa (g)");
+    put_plot_close(out, "period (s), logarithmic", "Sa (g)", widest);
     out += "<p class=\"key\">";
     put_key(out, "rec", false, "each record");
     put_key(out, "mean", false, "mean");
@@ -135,7 +139,11 @@ void put_peaks_chart(std::string& out, const page_request& q) {
     const chart_axis x = column_axis(n);
     const chart_axis y = make_axis(0, hi, false, 6);
     out += "<figure>";
-    put_plot_open(out, x, y, q.title);
+    const double widest = put_plot_open(
+        out, x, y,
+        q.title + ": the peak of each run at each of " + std::to_string(n) +
+            " columns, their mean and the 16th to 84th percentile band",
+        q.title);
     std::vector<int> column;
     std::vector<double> mean;
     // The band: along the 84th percentiles, back along the 16th.
@@ -163,7 +171,7 @@ void put_peaks_chart(std::string& out, const page_request& q) {
                 put_tag(out, "circle", {{"cx", column[k]}, {"cy", y_pixel(y, v)}, {"r", 3}}, " class=\"dot\"/>");
     }
     put_path(out, column, mean, y, "class=\"pmean\"");
-    put_plot_close(out, "column", q.unit.empty() ? "|peak|" : "|peak| " + q.unit);
+    put_plot_close(out, "column", q.unit.empty() ? "|peak|" : "|peak| " + q.unit, widest);
     out += "<p class=\"key\">";
     out += "<span><svg width=\"12\" height=\"12\"><circle class=\"dot\" cx=\"6\" cy=\"6\" r=\"3\"/></svg> each run</span>";
     put_key(out, "pmean", false, "mean");

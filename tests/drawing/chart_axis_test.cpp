@@ -25,6 +25,13 @@ TEST_P(AxisTicks, RoundRangeAndTickTexts) {
     ASSERT_EQ(a.ticks.size(), a.tick_texts.size());
     EXPECT_LE(a.lo, c.lo == c.hi ? a.lo : c.lo);
     EXPECT_GE(a.hi, c.lo == c.hi ? a.hi : c.hi);
+    if (c.log) {  // spans the values as they are, its ticks inside
+        EXPECT_DOUBLE_EQ(a.lo, c.lo);
+        EXPECT_DOUBLE_EQ(a.hi, c.hi);
+        EXPECT_GE(a.ticks.front(), a.lo * (1 - 1e-9));
+        EXPECT_LE(a.ticks.back(), a.hi * (1 + 1e-9));
+        return;
+    }
     EXPECT_DOUBLE_EQ(a.ticks.front(), a.lo);
     EXPECT_NEAR(a.ticks.back(), a.hi, 1e-9 * std::fabs(a.hi));
 }
@@ -38,8 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         axis_case{0, 3e-6, false, 4, {"0.00E+00", "1.00E-06", "2.00E-06", "3.00E-06"}},
         axis_case{7, 7, false, 6, {"6.0", "6.5", "7.0", "7.5", "8.0"}},
         axis_case{0, 0, false, 6, {"-1.0", "-0.5", "0.0", "0.5", "1.0"}},
-        axis_case{0.02, 25, true, 8, {"0.01", "0.1", "1", "10", "100"}},
-        axis_case{0.02, 5, true, 8, {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"}},
+        axis_case{123456.01, 123456.07, false, 6, {"123456.00", "123456.02", "123456.04", "123456.06", "123456.08"}},
+        axis_case{0.0024, 25, true, 8, {"0.01", "0.1", "1", "10"}},
+        axis_case{0.024, 25, true, 8, {"0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10", "20"}},
+        axis_case{0.02, 5, true, 8, {"0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5"}},
+        axis_case{1.5, 12, true, 8, {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        axis_case{2.0, 2.1, true, 6, {"2.00", "2.02", "2.04", "2.06", "2.08", "2.10"}},
         axis_case{1e-9, 1e9, true, 8, {"1.00E-09", "1.00E-06", "0.001", "1", "1000", "1.00E+06", "1.00E+09"}}));
 
 TEST(AxisTest, FractionAlongTheAxis) {

@@ -20,17 +20,14 @@ TEST(ReportBrowser, EveryChartOfTheExampleIsDrawn) {
     GTEST_SKIP() << "built without libpng";
 #endif
     e2e::temp_dir dir;
-    fs::copy_file(fs::path(CSVCONV_SOURCE_DIR) / "examples/case1.inp", dir / "case1.inp");
-    const fs::path record = fs::path(CSVCONV_SOURCE_DIR) / "examples/elcentro1940_NS_chopra_g.txt";
-    ASSERT_EQ(e2e::run_program(MKEXAMPLE_BIN, dir.path(), {record.string(), "model"}, "").status, 0);
-    ASSERT_EQ(e2e::run_csvconv(dir.path(), {}, "case1.inp\nmodel.TP18\n").status, 0);
+    ASSERT_EQ(report_test::convert_example(dir.path()), 0);
     ASSERT_EQ(e2e::run_csvconv(dir.path(), {"--report", "case1"}, "").status, 0);
     const std::string page = e2e::read_file(dir / "case1_report.html");
     const std::size_t charts = report_test::count_of(page, "<svg width=\"720\"");
     ASSERT_GE(charts, 10u);
 
     // A smaller page of the same run: its first request alone.
-    std::string one = page.substr(0, page.find("<section class=\"table\" id=\"case1_002.csv\"")) + "</body></html>\n";
+    std::string one = page.substr(0, page.find("<section class=\"table\" id=\"case1_002.csv\"")) + "</main></body></html>\n";
     e2e::write_file(dir / "one.html", one);
     const std::size_t one_charts = report_test::count_of(one, "<svg width=\"720\"");
     ASSERT_LT(one_charts, charts);

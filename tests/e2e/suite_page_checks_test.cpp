@@ -9,6 +9,7 @@
 #include "e2e/browser_picture.h"
 #include "e2e/motion_suite.h"
 #include "e2e/run_binary.h"
+#include "e2e/web_checks.h"
 #include "suite/suite_page.h"
 #include "suite/suite_page_fixture.h"
 
@@ -29,16 +30,26 @@ void write_pages(const fs::path& dir) {
 }
 
 TEST(SuitePageChecks, PassesTheNuHtmlChecker) {
-#ifndef CSVCONV_VNU_JAR
-    GTEST_SKIP() << "no Nu HTML Checker (.ci/run installs it)";
-#else
+    const fs::path jar = web_checks::web_check("CSVCONV_VNU_JAR", "vnu-jar/build/dist/vnu.jar");
+    if (!fs::exists(web_checks::java) || !fs::exists(jar))
+        GTEST_SKIP() << "no " << web_checks::java << " or no " << jar.string() << " (see the README's prerequisites)";
     e2e::temp_dir dir;
     write_pages(dir.path());
     const e2e::run_result r = e2e::run_program(
-        CSVCONV_JAVA, dir.path(), {"-jar", CSVCONV_VNU_JAR, "--errors-only", "small_report.html", "suite_report.html"}, "");
+        web_checks::java, dir.path(),
+        {"-jar", jar.string(), "--also-check-svg", "--errors-only", "small_report.html", "suite_report.html"}, "");
     EXPECT_EQ(r.status, 0) << r.err << r.out;
     EXPECT_EQ(r.err + r.out, "");
-#endif
+}
+
+TEST(SuitePageChecks, PassesAxeCore) {
+    const fs::path axe = web_checks::web_check("CSVCONV_AXE_JS", "axe-core/axe.min.js");
+    if (!fs::exists(web_checks::browser) || !fs::exists(axe))
+        GTEST_SKIP() << "no " << web_checks::browser << " or no " << axe.string() << " (see the README's prerequisites)";
+    e2e::temp_dir dir;
+    write_pages(dir.path());
+    for (const char* page : {"small_report.html", "suite_report.html"})
+        EXPECT_EQ(web_checks::axe_violations(dir / page, axe), "AXE:[]:AXE") << page;
 }
 
 // Every chart on the picture, each in its own plot area, with something coloured drawn in it.

@@ -16,9 +16,9 @@ std::size_t count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
-std::string section(const csv_table& t, bool log_x = false) {
+std::string section(const csv_table& t, bool log_x = false, bool log_amplitude = false) {
     std::string out;
-    put_table_section(out, "run_001.csv", t, log_x);
+    put_table_section(out, "run_001.csv", t, {log_x, log_amplitude});
     return out;
 }
 
@@ -58,17 +58,17 @@ TEST(TableSection, LogarithmicAxisLeavesOutFrequencyZero) {
     EXPECT_NE(log.find("logarithmic"), std::string::npos);
     EXPECT_EQ(log.find("nan"), std::string::npos);
     EXPECT_EQ(log.find("inf"), std::string::npos);
-    EXPECT_NE(log.find(">0.1<"), std::string::npos);
-    EXPECT_NE(log.find(">100<"), std::string::npos);
-    // The linear axis starts its line at 0 on the left edge; the logarithmic one further right.
-    EXPECT_NE(lin.find("<path class=\"l\" stroke=\"#1f77b4\" d=\"M0,"), std::string::npos);
-    EXPECT_EQ(log.find("<path class=\"l\" stroke=\"#1f77b4\" d=\"M0,"), std::string::npos);
+    // The logarithmic axis spans the values above 0, its ticks inside.
+    EXPECT_NE(log.find("over TIME (S), logarithmic from 0.5 to 50;"), std::string::npos);
+    EXPECT_NE(log.find(">0.5<"), std::string::npos);
+    EXPECT_NE(log.find(">50<"), std::string::npos);
+    EXPECT_NE(lin.find("over TIME (S) from 0 to 50;"), std::string::npos);
 }
 
 TEST(TableSection, NotesForWhatCouldNotBeRead) {
     csv_table cut = report_test::hand_table(2, 50);
     cut.stop_line = 61;
-    cut.note = "a row of 2 cells where 3 were due <cut>";
+    cut.note = "line 61: a row of 2 cells where 3 were due <cut>";
     std::string out = section(cut);
     EXPECT_NE(out.find("<p class=\"note\">run_001.csv: reading stopped at line 61: a row of 2 cells where 3 were due &lt;cut&gt;</p>"),
               std::string::npos);
@@ -81,10 +81,53 @@ TEST(TableSection, NotesForWhatCouldNotBeRead) {
     EXPECT_NE(out.find("run_001.csv: no data rows to draw"), std::string::npos);
     EXPECT_EQ(out.find("<svg"), std::string::npos);
 
+    // A first column of no number at all: a note, not a chart over an axis of nothing.
+    csv_table no_x = report_test::hand_table(2, 50);
+    no_x.abscissa.assign(50, std::numeric_limits<double>::quiet_NaN());
+    out.clear();
+    EXPECT_EQ(put_table_section(out, "run_001.csv", no_x, {}), "no value in the first column to draw over");
+    EXPECT_EQ(out.find("<svg"), std::string::npos);
+    out.clear();
+    EXPECT_EQ(put_table_section(out, "run_001.csv", report_test::hand_table(2, 50, -1, 0.01), {true, false}),
+              "no value above 0 in the first column for a logarithmic axis");
+    out.clear();
+    EXPECT_EQ(put_table_section(out, "run_001.csv", cut, {}), "reading stopped at line 61: a row of 2 cells where 3 were due <cut>");
+    // Said once: the note names its line itself.
+    EXPECT_EQ(count_of(out, "line 61"), 1u);
+    out.clear();
+    EXPECT_EQ(put_table_section(out, "run_001.csv", report_test::hand_table(2, 50), {}), "");
+
     out.clear();
     put_missing_table(out, "run_002.csv", "no such table");
     EXPECT_NE(out.find("run_002.csv: no such table"), std::string::npos);
     EXPECT_EQ(out.find("href"), std::string::npos);
+}
+
+// Amplitudes of a spectrum on a logarithmic scale: values of 0 and below are left out and counted
+// in a note; the phase panel stays linear.
+TEST(TableSection, LogarithmicAmplitudesLeaveOutZeroAndBelow) {
+    csv_table t = report_test::hand_table(2, 100, 0.1, 0.1, true);
+    for (std::size_t c : {0u, 2u})
+        for (double& v : t.series[c].values) v = std::fabs(v) + 1;
+    t.series[0].values[10] = 0;
+    t.series[2].values[20] = -3;
+    t.series[2].values[21] = std::numeric_limits<double>::quiet_NaN();
+    const std::string out = section(t, true, true);
+    EXPECT_NE(out.find("<p class=\"note\">2 values of 0 or below are left out of the logarithmic scale.</p>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(out, "(L/T**2), logarithmic"), 2u);  // the units beside the axis and in the text alternative
+    EXPECT_EQ(count_of(out, "(DEG.), logarithmic"), 0u);
+    EXPECT_EQ(section(t, true, false).find("left out"), std::string::npos);
+}
+
+// Every chart says in words what it shows; the legend's headings name their columns.
+TEST(TableSection, ChartsHaveATextAlternative) {
+    const std::string out = section(report_test::hand_table(3, 300));
+    EXPECT_NE(out.find("role=\"img\""), std::string::npos);
+    EXPECT_NE(out.find("<title>run_001.csv: 3 lines of ACCELE over TIME (S) from 0 to 3; values from "),
+              std::string::npos);
+    EXPECT_EQ(out.find("<th></th>"), std::string::npos);
+    EXPECT_NE(out.find("<th>value of largest magnitude</th>"), std::string::npos);
 }
 
 // Tables no reader should give, drawn anyway: values no number, beyond any range, lines

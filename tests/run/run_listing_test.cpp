@@ -140,6 +140,61 @@ TEST(RunListing, ItemsNotFoundMessagesAndAStoppedRun) {
     EXPECT_EQ(b.iout, 41);
     EXPECT_EQ(b.kind_label, "SOLID STRESS WAVE");
     EXPECT_EQ(b.messages, (std::vector<std::string>{"( IOUT=   41, TP19 NOT EXIST )"}));
+    EXPECT_TRUE(b.file_missing);
+    EXPECT_TRUE(b.stopped);
+    EXPECT_FALSE(a.stopped);
+    EXPECT_TRUE(run_failed(run));
+}
+
+// The three names of a request's tables, whatever its stem holds: a stem may hold " ; " itself.
+TEST(RunListing, TableNamesOfAnyStem) {
+    struct names_case {
+        std::string line, main, fpac, eres;
+    };
+    for (const names_case& c : std::vector<names_case>{
+             {"a ; b_001.csv ;  ; ", "a ; b_001.csv", "", ""},
+             {"a ; b_001.csv ; a ; b_001_fpac2.csv ; ", "a ; b_001.csv", "a ; b_001_fpac2.csv", ""},
+             {"a ; b_001.csv ;  ; a ; b_001_eres1.csv", "a ; b_001.csv", "", "a ; b_001_eres1.csv"},
+             {"x_001.csv ; y_001.csv ; x_001.csv ; y_001_fpac1.csv ; x_001.csv ; y_001_eres5.csv",
+              "x_001.csv ; y_001.csv", "x_001.csv ; y_001_fpac1.csv", "x_001.csv ; y_001_eres5.csv"},
+             {"run.d/x&y #1;2_1000.csv ; run.d/x&y #1;2_1000_fpac3.csv ; ", "run.d/x&y #1;2_1000.csv",
+              "run.d/x&y #1;2_1000_fpac3.csv", ""},
+             // Edited so that no split fits: cut at every ';'.
+             {"p_001.csv ; q.csv ; r.csv", "p_001.csv", "q.csv", "r.csv"},
+         }) {
+        const run_listing run = read_run_listing("OUTPUT FILE NAME : " + c.line + "\n");
+        ASSERT_EQ(run.requests.size(), 1u);
+        const listed_request& r = run.requests[0];
+        EXPECT_EQ(r.main_table, c.main) << c.line;
+        EXPECT_EQ(r.fpac_table, c.fpac) << c.line;
+        EXPECT_EQ(r.eres_table, c.eres) << c.line;
+    }
+    EXPECT_EQ(table_file_name("run.d/x&y #1;2_001.csv"), "x&y #1;2_001.csv");
+    EXPECT_EQ(table_file_name("x_001.csv"), "x_001.csv");
+}
+
+// From 100 items on the count overflows to asterisks: the item lines count, found or not.
+TEST(RunListing, ItemCountPast99) {
+    std::string list = "OUTPUT FILE NAME : r_001.csv ;  ; \n"
+                       "  TYPE OF DATA :  1 (ACCELE WAVE),  NUMBER OF DATA = **,  KOP =  0\n  OUTD   :\n";
+    for (int i = 0; i < 120; ++i)
+        list += i % 3 == 0 ? "    ( NODE=  555, NONB=    0, NDRC=    1, NMDL=    1, DAMP=   0.0000000E+00) NONE DATA\n"
+                           : "    ( NODE=  101, NONB=    0, NDRC=    1, NMDL=    1, DAMP=   0.0000000E+00)\n";
+    const run_listing run = read_run_listing(list);
+    ASSERT_EQ(run.requests.size(), 1u);
+    EXPECT_EQ(run.requests[0].items, 120);
+    EXPECT_EQ(run.requests[0].found.size(), 80u);
+}
+
+// A run fails with a numbered error, or when every request's result file was missing.
+TEST(RunListing, FailedRuns) {
+    const std::string missing = "OUTPUT FILE NAME : r_001.csv ;  ; \n    ( IOUT=    1, TP18 NOT EXIST )\n";
+    const std::string found = "OUTPUT FILE NAME : r_002.csv ;  ; \n"
+                              "    ( NODE=  101, NONB=    0, NDRC=    1, NMDL=    1, DAMP=   0.0000000E+00)\n";
+    EXPECT_TRUE(run_failed(read_run_listing(missing + missing + " Normal End\n")));
+    EXPECT_FALSE(run_failed(read_run_listing(missing + found + " Normal End\n")));
+    EXPECT_FALSE(run_failed(read_run_listing(" Normal End\n")));
+    EXPECT_TRUE(run_failed(read_run_listing(found + "  **** ERROR NO. 1009 **** CSV FILE READ ERROR ****\n")));
 }
 
 // Cut, edited or foreign list files give what they hold and never fail.
@@ -156,7 +211,7 @@ TEST(RunListing, DamagedListFiles) {
     ASSERT_EQ(odd.requests.size(), 1u);
     EXPECT_EQ(odd.requests[0].number, 1);
     EXPECT_EQ(odd.requests[0].iout, 1);
-    EXPECT_EQ(odd.requests[0].items, 0);
+    EXPECT_EQ(odd.requests[0].items, 0);  // no item lines
     EXPECT_EQ(odd.end_lines, (std::vector<std::string>{"**** ERROR NO.UNKNOWN"}));
     EXPECT_EQ(odd.requests[0].messages.size(), 1u);
     EXPECT_TRUE(read_run_listing("").requests.empty());
