@@ -43,11 +43,12 @@ flavour's suffix:
   -TESK    RESULT_FILE itself
   -VORLE   R_TA18  R_TA19
 
-Other modes:
-  --inventory FILE...  list the data sets of result files
+Other modes (flavour options go before the mode):
+  --inventory FILE...  list the data sets of result files (a pipe is read
+                       whole)
   --cards FILE...      print a conversion block that fetches their data sets
   --report STEM        write STEM_report.html, a quick-look page of charts
-                       of the tables that STEM.lst names
+                       of the tables that STEM.lst names (STEM.lst will do)
   --suite SUITE.csv    convert every run of a suite file (label, folder,
                        input, result[, flavour, group, im]) not converted
                        yet, N at a time (-j N, default all cores; --force:
@@ -71,12 +72,18 @@ When standard error is a terminal, a request that runs for more than a second
 shows its progress there on one line, erased when the request ends.
 
 Exit status:
-  0  the run ended normally (help and version included); every run of a
-     suite is ok (and, with --target, the suite passes the check)
-  1  the run stopped or converted nothing: a second flavour option, a file
-     that cannot be read or written, a faulty conversion block, no result
-     file found, end of input at a question; a run of a suite is not ok; a
-     suite that fails the check of --target
-  2  a wrong command line (a third name, a mode without its files); a suite
-     file or a target that is refused (nothing is run)
+  0  a conversion ended normally (NORMAL END), items not found (NONE DATA)
+     included; a listing, cards or a page was written; help or version;
+     every run of a suite is ok (and, with --target, the suite passes
+     the check)
+  1  a conversion failed: a second flavour option, end of input at a
+     question, none of the result files exists, or a numbered error (its
+     reason at the end of STEM.lst; standard error names it); a result
+     file of --inventory or --cards is missing, broken or a device; the
+     list file of --report is missing or its page was not written;
+     standard output could not be written; a run of a suite is not ok;
+     a suite that fails the check of --target
+  2  a wrong command line: an unknown long option, two modes, an option
+     after the mode, a mode without its files, a third name; a suite file
+     or a --target that is refused (nothing is run)
 )";

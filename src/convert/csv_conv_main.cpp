@@ -30,8 +30,12 @@ int csv_conv_main(com_val_csv& com) {
 #endif
 
     const bool done = filnam_set_csv(com) == 0 && utlflsw_csv(com) == 0 && inpt_csv(com) == 0 && cnvt_csv(com) == 0;
+    const std::string list_name = com.lst.name();
     // The report counts only once it is whole on disk.
-    if (close_list(com) != 0 || !done) return 1;
+    const bool listed = close_list(com) == 0;
+    // Standard output stays as it is; a terminal user still learns that the run failed and where to look.
+    if (!done && com.listed_error != 0) std::cerr << error_pointer(com.listed_error, list_name) << '\n';
+    if (!listed || !done) return 1;
 
     std::ostream& out = *com.con_out;
     con_line(out, "");

@@ -25,14 +25,22 @@ void copy_values(std::vector<float>& dst, std::string_view rec, int n) {
     std::fill(dst.begin() + static_cast<std::ptrdiff_t>(m), dst.end(), 0.0f);
 }
 
-// Reads the value records of the set of `h` and appends them as the next column.
+// Reads the value records of the set of `h` and appends them as the next column. A record that
+// does not hold the values its own size record counts is damage, never padded: 1. A set shorter
+// than the table (the request's first set) is padded with zeros.
 int read_column(record_file& f, const set_layout& lay, const set_head& h, gathered& g) {
     bool freq_first = !lay.dp && (h.name == "FOUR" || h.name == "AMPL");
     int count = h.name == "WAVE" ? 1 : freq_first ? 3 : 2;
+    if (h.nsize < 0) return 1;
     std::string_view rec[3];
     for (int i = 0; i < count; ++i) {
         int st = f.read(rec[i]);
         if (st != 0) return st;
+        if (rec[i].size() / 4 < static_cast<std::size_t>(h.nsize)) return 1;
+    }
+    if (g.nameh.empty()) {
+        g.nameh = h.name;
+        g.nsize2 = h.nsize;
     }
     int i = 0;
     if (freq_first) copy_values(g.ph1, rec[i++], g.nsize2);
@@ -110,13 +118,6 @@ std::string_view absent_text(int unit) {
     return unit == 7 ? ", U07 NOT EXIST )" : unit == 18 ? ", TP18 NOT EXIST )" : ", TP19 NOT EXIST )";
 }
 
-// Most values a value record at the current position could hold: the rest of the file.
-int room_for_values(const record_file& f) {
-    std::size_t rest = f.bytes().size() - f.position();
-    std::size_t n = rest >= 8 ? (rest - 8) / 4 : 0;
-    return static_cast<int>(std::min<std::size_t>(n, 0x7fffffff));
-}
-
 // Every item found through the index of its file, or (rescan) by walking the file anew.
 int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
     g = gathered{};
@@ -164,11 +165,6 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
         list_line(com, item_text(it));
         record_file values;
         values.open_bytes(f->bytes().substr(s.h.values));
-        if (g.nameh.empty()) {
-            g.nameh = s.h.name;
-            // A broken size field must not size the table beyond what the file holds.
-            g.nsize2 = std::min(std::max(s.h.nsize, 0), room_for_values(values));
-        }
         int st = read_column(values, lay, s.h, g);
         if (st != 0) {
             report_failure(com, unit, st);

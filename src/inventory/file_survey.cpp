@@ -160,14 +160,13 @@ file_survey survey_file(std::string_view bytes, const set_layout& lay, set_index
         read(0, half);
     }
     auto first = std::find_if(bad.begin(), bad.end(), [](std::size_t b) { return b != 0; });
-    const std::size_t first_bad = first == bad.end() ? 0 : *first;
-    if (end.end != scan_end::none_data) {
-        fs.whole = false;
-        fs.stop = end.at;
+    if (first != bad.end()) {
+        fs.first_broken = static_cast<std::size_t>(first - bad.begin()) + 1;
+        fs.broken_at = *first;
+        fs.broken = static_cast<std::size_t>(std::count_if(first, bad.end(), [](std::size_t b) { return b != 0; }));
     }
-    if (first_bad != 0) {
-        fs.stop = fs.whole ? first_bad : std::min(fs.stop, first_bad);
-        fs.whole = false;
-    }
+    fs.stopped = end.end != scan_end::none_data;
+    if (fs.stopped) fs.stop = end.at;
+    fs.whole = !fs.stopped && fs.broken == 0;
     return fs;
 }

@@ -18,8 +18,12 @@ struct listed_set {
 
 struct file_survey {
     std::vector<listed_set> sets;  // in file order, up to where reading stopped
-    bool whole = true;
-    std::size_t stop = 0;  // when not whole: file offset where reading stopped
+    bool whole = true;             // every record read, every set's values whole
+    bool stopped = false;          // reading stopped before the end of the file
+    std::size_t stop = 0;          // when stopped: file offset where reading stopped
+    std::size_t broken = 0;        // sets marked broken
+    std::size_t first_broken = 0;  // when broken: ordinal (from 1) of the first
+    std::size_t broken_at = 0;     // when broken: offset of the first bad value record of the first
 };
 
 // Walks `bytes` under `lay` once, building `index` as the item search does and listing MAXR sets

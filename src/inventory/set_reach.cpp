@@ -35,6 +35,7 @@ std::string unreachable(const reach_context& c, const listed_set& s, const set_k
     const int unit = unit_of_kind(c.flag, k.nc1);
     if (unit == 0) return "unit:none";
     if (unit != c.unit) return "unit:" + std::to_string(unit);
+    if (c.stem_file != 0) return "stem:" + std::to_string(c.stem_file);
     const std::pair<const char*, long long> fields[] = {
         {"kind", k.nc1}, {"ndrc", k.ndir}, {"nmdl", k.nc4}, {"nond", k.nc5}, {"nonb", k.nc6}};
     for (const auto& [name, v] : fields)

@@ -23,6 +23,20 @@ int record_file::open(const std::string& name) {
         ::close(fd);
         return EISDIR;
     }
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        int e = read_stream(fd);
+        ::close(fd);
+        if (e != 0) return e;
+        data_ = read_;
+        open_ = true;
+        rewind();
+        return 0;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A terminal or /dev/zero would never end, and a disk device is no result file.
+        ::close(fd);
+        return not_a_file;
+    }
     std::size_t len = static_cast<std::size_t>(st.st_size);
     if (len > 0) {
         void* p = ::mmap(nullptr, len, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -41,6 +55,20 @@ int record_file::open(const std::string& name) {
     return 0;
 }
 
+int record_file::read_stream(int fd) {
+    read_.clear();
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno != 0 ? errno : 1;
+        }
+        read_.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
 void record_file::open_bytes(std::string_view bytes) {
     close();
     data_ = bytes;
@@ -53,6 +81,7 @@ void record_file::close() {
     map_ = nullptr;
     map_len_ = 0;
     data_ = {};
+    read_ = std::string();
     open_ = false;
     rewind();
 }
@@ -83,6 +112,10 @@ int record_file::backspace() {
     pos_ = last_start_;
     has_last_ = false;
     return 0;
+}
+
+std::string open_failure_text(int status) {
+    return status == record_file::not_a_file ? "a device, not a file or a pipe" : std::strerror(status);
 }
 
 std::int32_t get_i32(std::string_view body, std::size_t off) {

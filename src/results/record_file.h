@@ -14,8 +14,10 @@ public:
     record_file& operator=(const record_file&) = delete;
     ~record_file();
 
-    // Opens and maps `name`. Returns 0 or the errno (a folder gives EISDIR).
+    // Opens and maps `name`; a pipe or socket (a decompressor's output) is read whole instead.
+    // Returns 0, the errno (a folder gives EISDIR), or not_a_file for a device.
     int open(const std::string& name);
+    static constexpr int not_a_file = -2;
     // Reads records from bytes held in memory (tests, fuzzing); the bytes must outlive the reader.
     void open_bytes(std::string_view bytes);
     void close();
@@ -34,7 +36,10 @@ public:
     std::size_t position() const { return pos_; }
 
 private:
+    int read_stream(int fd);
+
     std::string_view data_;
+    std::string read_;  // the bytes of a stream
     void* map_ = nullptr;
     std::size_t map_len_ = 0;
     std::size_t pos_ = 0;
@@ -42,6 +47,9 @@ private:
     bool has_last_ = false;
     bool open_ = false;
 };
+
+// Why `open` failed, for a message.
+std::string open_failure_text(int status);
 
 // Little-endian field access inside a record body (the caller checks the body length).
 std::int32_t get_i32(std::string_view body, std::size_t off);

@@ -63,6 +63,7 @@ struct com_val_csv {
     bool ltp19 = false;
     bool lu07 = false;
     bool no_result_file = false;  // the dialogue found none of the result files: the run's status is 1
+    int listed_error = 0;         // the first numbered error that only the list file holds
     int krd18 = 0;
     int krd19 = 0;
     int cont = 0;

@@ -41,11 +41,30 @@ void errcmn_set(com_val_csv& com, int code, std::string_view saddmsg) {
     // Output that is lost (a table or the report itself) is told on standard error as well; so is
     // every message the list file cannot take, being closed, never opened or failing.
     const bool lost_output = code == 999 || code == 1000 || code == 1008;
+    bool all_listed = true;
     for (std::string_view l : lines) {
         if (l.empty()) continue;
         bool listed = com.lst.is_open() && com.lst.write_line(l) == 0;
         if (!listed || lost_output) std::cerr << l << '\n';
+        all_listed = all_listed && listed;
     }
+    if (all_listed && !lost_output && com.listed_error == 0) com.listed_error = code;
+}
+
+std::string error_pointer(int code, std::string_view list_name) {
+    std::string s = "csvconv: error " + std::to_string(code);
+    if (code >= 999 && code <= 1012) {
+        // The title without the stars around it.
+        std::string_view t = messages[code - 999];
+        t.remove_prefix(std::min(t.size(), t.find_first_not_of(" *")));
+        t = t.substr(0, t.find_last_not_of(" *") + 1);
+        s += " (";
+        s += t;
+        s += ')';
+    }
+    s += ", its reason at the end of ";
+    s += list_name;
+    return s;
 }
 
 std::string file_message(std::string_view name, int status) {

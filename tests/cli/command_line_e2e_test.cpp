@@ -66,7 +66,6 @@ TEST(CommandLine, UnknownOptionKeepsTheOptionError) {
     const ocase cases[] = {
         {{"-x"}, "case1.inp\nmodel.TP18\n", option_error + banner + prompt1 + prompt2 + closing("K4")},
         {{"-x", "case1.inp", "model.TP18"}, "", option_error + banner + prompt1 + prompt2 + closing("K4")},
-        {{"--frobnicate", "case1.inp"}, "model.TP18\n", option_error + banner + prompt1 + prompt2 + closing("K4")},
         {{"-TESK", "-x", "case1.inp", "model.TP18"}, "", " ***  OPTION ERROR -> STOP ***\n" + usage},
     };
     for (const ocase& c : cases) {
@@ -74,6 +73,63 @@ TEST(CommandLine, UnknownOptionKeepsTheOptionError) {
         e2e::run_result r = a.run(c.args, c.answers);
         EXPECT_EQ(r.out, c.out) << c.args[0];
         EXPECT_EQ(r.status, c.out.ends_with("NORMAL END (CSV-CONV)\n") ? 0 : 1);
+    }
+}
+
+// A word that is no long option, two modes, or an option among a mode's files: a usage error that
+// names it, before anything runs.
+TEST(CommandLine, MisplacedModesAndLongOptionsAreUsageErrors) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--inventory", "model.TP18", "--report", "case1"}, "one mode at a time: --inventory and --report"},
+        {{"--cards", "--inventory", "model.TP18"}, "one mode at a time: --cards and --inventory"},
+        {{"--inventory", "-KVAD", "model.TP18"}, "option -KVAD after --inventory: options go before the mode"},
+        {{"--report", "case1", "-x"}, "usage: csvconv --report STEM"},
+        {{"--report=case1"}, "unknown option --report=case1; write --report case1"},
+        {{"--INVENTORY", "model.TP18"}, "unknown option --INVENTORY; did you mean --inventory?"},
+        {{"--frobnicate", "case1.inp"}, "unknown option --frobnicate"},
+        {{"case1.inp", "model.TP18", "--"}, "unknown option --"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        blockless a;
+        e2e::run_result r = a.run(args, "case1.inp\nmodel.TP18\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "csvconv: " + message + "\n");
+        EXPECT_FALSE(fs::exists(a.dir / "case1.lst"));
+        EXPECT_FALSE(fs::exists(a.dir / "case1_report.html"));
+    }
+}
+
+// The list file's own name stands for its stem; a stem that really ends in .lst keeps it.
+TEST(CommandLine, ReportOfTheListFileName) {
+    blockless a;
+    ASSERT_EQ(a.run({"case1.inp", "model.TP18"}, "").status, 0);
+    e2e::run_result r = a.run({"--report", "case1.lst"}, "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(a.dir / "case1_report.html"));
+    EXPECT_FALSE(fs::exists(a.dir / "case1.lst_report.html"));
+
+    fs::copy_file(a.dir / "case1.inp", a.dir / "x.lst.inp");
+    ASSERT_EQ(a.run({"x.lst.inp", "model.TP18"}, "").status, 0);
+    r = a.run({"--report", "x.lst"}, "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(a.dir / "x.lst_report.html"));
+}
+
+// Standard output that cannot be written (a full disk) is a failure of every mode, told on standard
+// error, never a success with a cut listing.
+TEST(CommandLine, WriteErrorOnStandardOutput) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::vector<std::string> cases[] = {{"--help"},    {"--version"}, {"--inventory", "model.TP18"},
+                                              {"--cards", "model.TP18"}, {"case1.inp", "model.TP18"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        blockless a;
+        e2e::write_results(a.dir / "model.TP18", rfw::layout::dp, 300, 8);
+        e2e::run_result r = e2e::run_csvconv(a.dir.path(), args, "", "/dev/full");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "csvconv: write error on standard output: No space left on device\n");
     }
 }
 

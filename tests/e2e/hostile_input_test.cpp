@@ -16,6 +16,7 @@ const std::string none_data = item_101 + " NONE DATA\n\n\n Normal End\n";
 const std::string read_error =
     "  **** ERROR NO. 1009 **** CSV FILE READ ERROR ****\n"
     "                    *** FILE NAME = TP18  IOSTAT =     1 ***\n";
+const std::string read_error_pointer = "csvconv: error 1009 (CSV FILE READ ERROR), its reason at the end of case1.lst\n";
 // Failing while the headers are scanned, or on the values of the item found.
 const std::string scan_error = "  OUTD   :\n" + read_error;
 const std::string values_error = item_101 + "\n" + read_error;
@@ -53,8 +54,9 @@ std::vector<hostile_case> cases() {
          scan_error, true},
         {"header without a size record", head, 0, "  *** COUT=    1 NODE=  101 NONB=    0 NDRC=    1 NMDL=    1"
                                                   "DATA IS NOT EXIST ***\n\n\n Normal End\n", false},
-        {"size far beyond the values", wave_101(0x7fffffff, {1, 2}), 0, "\n\n Normal End\n", true},
-        {"negative size", wave_101(-5, {1, 2}), 0, "\n\n Normal End\n", true},
+        // A size record that counts more values than the record holds: the values are not made up.
+        {"size far beyond the values", wave_101(0x7fffffff, {1, 2}), 1, values_error, true},
+        {"negative size", wave_101(-5, {1, 2}), 1, values_error, true},
     };
 }
 
@@ -66,7 +68,7 @@ TEST(HostileInput, ResultFiles) {
         e2e::write_file(dir / "model.TP18", c.bytes);
         e2e::run_result r = e2e::run_csvconv(dir.path(), {}, "case1.inp\nmodel.TP18\n");
         EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.status == 0 ? "" : read_error_pointer);
         EXPECT_EQ(r.out.find("NORMAL END") != std::string::npos, c.status == 0);
         const std::string list = e2e::read_file(dir / "case1.lst");
         EXPECT_EQ(list.substr(list.size() - std::min(list.size(), c.list_tail.size())), c.list_tail);

@@ -71,11 +71,14 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs `bin` with `args` in folder `dir`, feeding `stdin_text` as its console input.
+// Runs `bin` with `args` in folder `dir`, feeding `stdin_text` as its console input; standard output
+// goes to `stdout_to` when given (then `out` stays empty).
 inline run_result run_program(const std::string& bin, const std::filesystem::path& dir,
-                              const std::vector<std::string>& args, const std::string& stdin_text) {
+                              const std::vector<std::string>& args, const std::string& stdin_text,
+                              const std::filesystem::path& stdout_to = {}) {
     temp_dir io;
-    const auto in = io / "stdin", out = io / "stdout", err = io / "stderr";
+    const auto in = io / "stdin", err = io / "stderr";
+    const auto out = stdout_to.empty() ? io / "stdout" : stdout_to;
     write_file(in, stdin_text);
 
     std::vector<char*> argv;
@@ -99,14 +102,14 @@ inline run_result run_program(const std::string& bin, const std::filesystem::pat
     int ws = 0;
     if (::waitpid(pid, &ws, 0) == pid)
         r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : WIFSIGNALED(ws) ? 128 + WTERMSIG(ws) : -1;
-    r.out = read_file(out);
+    if (stdout_to.empty()) r.out = read_file(out);
     r.err = read_file(err);
     return r;
 }
 
 inline run_result run_csvconv(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                              const std::string& stdin_text) {
-    return run_program(CSVCONV_BIN, dir, args, stdin_text);
+                              const std::string& stdin_text, const std::filesystem::path& stdout_to = {}) {
+    return run_program(CSVCONV_BIN, dir, args, stdin_text, stdout_to);
 }
 
 }  // namespace e2e

@@ -9,7 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 std::string last_lines(const std::string& text, int n) {
     std::size_t pos = text.size();
     for (int i = 0; i <= n && pos != std::string::npos && pos > 0; ++i) pos = text.rfind('\n', pos - 1);
@@ -79,10 +78,46 @@ TEST(RunE2E, ResultFileThatIsAFolder) {
     e2e::run_result r = a.run({}, "case1.inp\nmodel.TP18\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, banner + prompt1 + prompt2);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "csvconv: error 1002 (TP18 FILE OPEN ERROR), its reason at the end of case1.lst\n");
     EXPECT_EQ(e2e::read_file(a.dir / "case1.lst"),
               "  **** ERROR NO. 1002 **** TP18 FILE OPEN ERROR ****\n"
               "                    *** FILE NAME = model.TP18  IOSTAT =    21 ***\n");
+}
+
+// A run stopped by a numbered error says so on standard error, once, naming the list file that holds
+// the reason; the console is the same as without that line.
+TEST(RunE2E, FailedRunPointsToItsListFile) {
+    struct fcase {
+        const char* what;
+        std::string inp;         // input data file, none when empty
+        std::string results;     // bytes of model.TP18
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string item = "OUTD\n             101       0       1       1\n";
+    const std::string wave = rfw::file_builder(rfw::layout::dp).set(rfw::wave({"WAVE", 1, 1, 0, 1, 101, 0, 0}, 0.01, {1, 2, 3})).bytes();
+    const fcase cases[] = {
+        {"input data file missing", "", wave, {"case1.inp", "model.TP18"},
+         "csvconv: error 1004 (OUTPUT CTRL FILE OPEN ERROR), its reason at the end of case1.lst\n"},
+        {"result file cut", "CONT\n       1       1       0\n" + item + "END\n", wave.substr(0, wave.size() - 5),
+         {"case1.inp", "model.TP18"},
+         "csvconv: error 1009 (CSV FILE READ ERROR), its reason at the end of case1.lst\n"},
+        {"two OUTD cards", "CONT\n       1       1       0\n" + item + item + "END\n", wave, {"run.d/case1.inp", "model.TP18"},
+         "csvconv: error 1011 (OUTPUT CTRL FILE ERROR), its reason at the end of run.d/case1.lst\n"},
+    };
+    for (const fcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::temp_dir d;
+        fs::create_directory(d / "run.d");
+        if (!c.inp.empty()) {
+            e2e::write_file(d / "case1.inp", c.inp);
+            e2e::write_file(d / "run.d/case1.inp", c.inp);
+        }
+        e2e::write_file(d / "model.TP18", c.results);
+        e2e::run_result r = e2e::run_csvconv(d.path(), c.args, "");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 TEST(RunE2E, EarlierOutputThatCannotBeRemoved) {

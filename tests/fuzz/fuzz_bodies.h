@@ -177,6 +177,14 @@ inline std::string inventory(std::string_view bytes) {
             const std::vector<set_request> q = requests_for(c);
             check(faults, q.size() == s.sets.size(), "a set without its request line");
             check(faults, s.whole || s.stop <= bytes.size(), "stop beyond the end of the file");
+            const auto broken =
+                std::count_if(s.sets.begin(), s.sets.end(), [](const listed_set& l) { return l.broken; });
+            check(faults, static_cast<std::size_t>(broken) == s.broken, "broken sets miscounted");
+            check(faults,
+                  s.broken == 0 || (s.first_broken >= 1 && s.first_broken <= s.sets.size() &&
+                                    s.sets[s.first_broken - 1].broken),
+                  "the first broken set is not broken");
+            check(faults, s.whole == (!s.stopped && s.broken == 0), "whole although broken or stopped");
             std::size_t ok = 0;
             for (std::size_t i = 0; i < q.size(); ++i) {
                 if (q[i].reach != "ok") continue;

@@ -59,7 +59,8 @@ struct break_case {
     std::string tail;     // bytes after two whole sets and a MAXR set
     std::size_t listed;   // sets listed
     bool last_broken;
-    std::size_t stop;     // offset from the start of the tail
+    bool stopped;         // the walk stopped, rather than a set's values being short
+    std::size_t stop;     // offset from the start of the tail: where the walk stopped, or the broken set's values
 };
 
 TEST(FileSurvey, BrokenFileListsTheSetsBeforeTheBreak) {
@@ -73,11 +74,11 @@ TEST(FileSurvey, BrokenFileListsTheSetsBeforeTheBreak) {
     const std::size_t head_and_size = set3.size() - (8 + 8);
     const std::string lying = rfw::frame_as("abcd", 4, 5);
     const break_case cases[] = {
-        {"value record cut", set3.substr(0, set3.size() - 3), 4, true, head_and_size},
-        {"value record missing at the end", set3.substr(0, head_and_size), 4, true, head_and_size},
-        {"size record cut", set3.substr(0, 36 + 8 + 5), 3, false, 36 + 8},
-        {"lying length", lying, 3, false, 0},
-        {"garbage", std::string("\xff\xff\xff\x7f garbage", 12), 3, false, 0},
+        {"value record cut", set3.substr(0, set3.size() - 3), 4, true, true, head_and_size},
+        {"value record missing at the end", set3.substr(0, head_and_size), 4, true, false, head_and_size},
+        {"size record cut", set3.substr(0, 36 + 8 + 5), 3, false, true, 36 + 8},
+        {"lying length", lying, 3, false, true, 0},
+        {"garbage", std::string("\xff\xff\xff\x7f garbage", 12), 3, false, true, 0},
     };
     for (const break_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,15 +86,16 @@ TEST(FileSurvey, BrokenFileListsTheSetsBeforeTheBreak) {
         set_index ix;
         file_survey s = survey_file(bytes, layout_of("K4", false), ix);
         EXPECT_FALSE(s.whole);
-        EXPECT_EQ(s.stop, whole.bytes().size() + c.stop);
+        EXPECT_EQ(s.stopped, c.stopped);
+        EXPECT_EQ(c.stopped ? s.stop : s.broken_at, whole.bytes().size() + c.stop);
         ASSERT_EQ(s.sets.size(), c.listed);
         EXPECT_TRUE(s.sets[1].maxr);
         EXPECT_EQ(s.sets.back().broken, c.last_broken);
     }
 }
 
-// A file large enough to be read on two threads: every set keeps its own peak, and the first broken
-// set, wherever it lies, is where reading stopped.
+// A file large enough to be read on two threads: every set keeps its own peak, the broken sets are
+// counted and the first is named, wherever they lie; the walk itself goes to the end.
 TEST(FileSurvey, LargeFileReadOnTwoThreads) {
     const int sets = 320, n = 8000;
     rfw::file_builder b(rfw::layout::dp);
@@ -118,7 +120,10 @@ TEST(FileSurvey, LargeFileReadOnTwoThreads) {
         EXPECT_EQ(l.at, (k * 7 % n + 1) * 0.01) << k;
     }
     EXPECT_FALSE(s.whole);
-    EXPECT_EQ(s.stop, starts[200] + (36 + 8) + (12 + 8));  // its value record
+    EXPECT_FALSE(s.stopped);
+    EXPECT_EQ(s.broken, 2u);
+    EXPECT_EQ(s.first_broken, 201u);
+    EXPECT_EQ(s.broken_at, starts[200] + (36 + 8) + (12 + 8));  // its value record
 }
 
 }  // namespace
