@@ -31,7 +31,7 @@ test-tsan:
 # $(BUILD)-fuzz/corpus and what fails in $(BUILD)-fuzz/findings; `make fuzz-replay` runs every
 # seed and every earlier finding (tests/fuzz/<target>/corpus and crashers) once.
 FUZZ_SECONDS ?= 300
-FUZZ_TARGETS = control_reader answer_reader result_search inventory table_reader measures_sheet suite_file
+FUZZ_TARGETS = control_reader answer_reader result_search inventory table_reader measures_sheet suite_file target_text
 
 fuzz-build:
 	cmake -S tests/fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None

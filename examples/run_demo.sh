@@ -24,5 +24,9 @@ ls -l
 # Eight runs, two at a time, then their peaks, statistics and spectra gathered beside suite.csv.
 "$top/examples/suite/make_runs.sh" "$out/suite" "$build"
 "$build/csvconv" --suite "$out/suite/suite.csv" -j 2
+# The suite's input motions (in cm/s2) against the EN 1998-1 spectrum of ground C, ag = 0.18 g, for a
+# first-mode period of 0.6 s: the verdict, the compliance and verdict tables and the suite page.
+"$build/csvconv" --suite "$out/suite/suite.csv" --gather --target ec8:type=1,ground=C,ag=0.18 --t1 0.6 --units cm
 echo "The report of the run: $out/case1_report.html (open it with: xdg-open demo/case1_report.html)"
 echo "The gathered suite: $out/suite/suite_runs.csv, suite_peaks.csv, suite_stats.csv, suite_spectra.csv"
+echo "Its check and page: $out/suite/suite_verdict.csv, suite_compliance.csv, suite_report.html"

@@ -66,6 +66,13 @@ Other modes (flavour options go before the mode):
                        SUITE_spectra.csv beside the suite file.
                        --task K converts run K only (a job-array task),
                        --gather only gathers, --count prints the runs
+  --suite SUITE.csv --target SPEC (--t1 T | --period-range A B) --units U
+        [--rule ec8|asce7-16] [--motion REQUEST]
+                       after the suite's gather, check its ground motions
+                       against a target spectrum: SPEC is file:PATH,
+                       ec8:type=1|2,ground=A..E,ag=G or asce7:sms=X,sm1=Y,tl=Z;
+                       status 1 when the suite fails the check. Every
+                       gather also writes the page SUITE_report.html
   -h, --help           print this help and exit
   --version            print the version and exit
 
@@ -75,14 +82,16 @@ shows its progress there on one line, erased when the request ends.
 Exit status:
   0  a conversion ended normally (NORMAL END), items not found (NONE DATA)
      included; a listing, cards or a page was written; help or version;
-     every run of a suite is ok
+     every run of a suite is ok (and, with --target, the suite passes
+     the check)
   1  a conversion failed: a second flavour option, end of input at a
      question, none of the result files exists, or a numbered error (its
      reason at the end of STEM.lst; standard error names it); a result
      file of --inventory or --cards is missing, broken or a device; the
      list file of --report is missing or its page was not written;
-     standard output could not be written; a run of a suite is not ok
+     standard output could not be written; a run of a suite is not ok;
+     a suite that fails the check of --target
   2  a wrong command line: an unknown long option, two modes, an option
      after the mode, a mode without its files, a third name; a suite file
-     that is refused (nothing is run)
+     or a --target that is refused (nothing is run)
 )";

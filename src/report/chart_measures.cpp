@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "report/html_text.h"
+#include "drawing/html_text.h"
 #include "report/svg_chart.h"
 #include "tables/history_kind.h"
 #include "tables/plain_csv.h"

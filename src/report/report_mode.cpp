@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <ostream>
 
-#include "tables/csv_table.h"
+#include "drawing/page_frame.h"
 #include "report/run_summary.h"
 #include "report/table_section.h"
 #include "run/run_listing.h"
 #include "run/whole_file.h"
 #include "spectra/history_measures.h"
+#include "tables/csv_table.h"
 
 namespace {
 

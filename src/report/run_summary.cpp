@@ -1,26 +1,9 @@
 #include "report/run_summary.h"
 
-#include "report/html_text.h"
+#include "drawing/html_text.h"
+#include "drawing/page_frame.h"
 
 namespace {
-
-// Inline style only: the page must open offline and print without anything else.
-constexpr const char* style = R"(<style>
-body{font-family:"DejaVu Sans",Arial,sans-serif;font-size:14px;color:#222;background:#fff;margin:16px;max-width:1100px}
-h1{font-size:20px}h2{font-size:16px;margin:28px 0 4px}
-table{border-collapse:collapse;margin:6px 0}td,th{border:1px solid #ccc;padding:2px 6px;text-align:left;vertical-align:top}
-th{background:#f2f2f2}.lines{font-family:"DejaVu Sans Mono",monospace;font-size:12px;white-space:pre-wrap}
-.note{color:#a00000}.ok{color:#006000;font-weight:bold}.head{font-family:"DejaVu Sans Mono",monospace;font-size:12px}
-figure{margin:8px 0 20px}svg.chart{display:block;max-width:100%;height:auto}
-svg text{font-family:"DejaVu Sans",Arial,sans-serif;font-size:11px;fill:#222}
-.cap{font-weight:bold}.tx{text-anchor:middle}.ty{text-anchor:end}
-.g{stroke:#e0e0e0;stroke-width:1;fill:none}.f{fill:none;stroke:#555;stroke-width:1}
-.l{fill:none;stroke-width:1.2;stroke-linejoin:round}
-.legend td,.legend th{font-size:12px;padding:1px 6px}
-@media print{body{margin:0;max-width:none}.lead,figure,tr{break-inside:avoid}h2,.head{break-after:avoid}
-a{color:inherit;text-decoration:none}}
-</style>
-)";
 
 void put_lines(std::string& out, const std::vector<std::string>& lines, const char* cls) {
     for (const std::string& l : lines) {
@@ -76,11 +59,7 @@ void put_request_row(std::string& out, const listed_request& r) {
 }  // namespace
 
 void put_page_head(std::string& out, std::string_view stem_name) {
-    out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Report of ";
-    put_html(out, stem_name);
-    out += "</title>\n";
-    out += style;
-    out += "</head><body><main>\n";
+    put_page_open(out, "Report of " + std::string(stem_name));
 }
 
 void put_run_summary(std::string& out, std::string_view stem_name, const run_listing& run) {
@@ -121,5 +100,3 @@ void put_run_summary(std::string& out, std::string_view stem_name, const run_lis
         out += "<span class=\"note\">the list file has no end line (the run did not finish)</span></p>\n";
     }
 }
-
-void put_page_end(std::string& out) { out += "</main></body></html>\n"; }

@@ -11,4 +11,3 @@ void put_page_head(std::string& out, std::string_view stem_name);
 // Per request its number, kind, title, factor, items found and not found, spectrum settings,
 // messages and tables; then how the run ended.
 void put_run_summary(std::string& out, std::string_view stem_name, const run_listing& run);
-void put_page_end(std::string& out);

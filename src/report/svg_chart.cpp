@@ -4,8 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "report/decimate.h"
-#include "report/html_text.h"
+#include "drawing/svg_plot.h"
 
 namespace {
 
@@ -25,54 +24,6 @@ std::string joined(const std::vector<const table_series*>& lines, F field) {
     return s;
 }
 
-// A place along an axis kept to a sane span: a range too wide for doubles gives no number.
-double bounded(double f) { return f >= -1 ? std::min(f, 2.0) : -1; }
-
-// The y pixel of v (0 at the top of the plot area).
-long y_pixel(const chart_axis& y, double v) {
-    return std::lround((1 - bounded(axis_fraction(y, v))) * plot_height);
-}
-
-void put_line_path(std::string& out, const std::vector<int>& column, const chart_axis& y, const table_series& s,
-                   const char* colour) {
-    const std::vector<std::size_t> rows = keep_extremes(column, s.values);
-    if (rows.empty()) return;
-    out += "<path class=\"l\" stroke=\"";
-    out += colour;
-    out += "\" d=\"M";
-    long px = column[rows[0]], py = y_pixel(y, s.values[rows[0]]);
-    put_int(out, px);
-    out += ',';
-    put_int(out, py);
-    if (rows.size() == 1) out += "h1";  // a single point still shows
-    // Relative steps between whole pixels: short, and free of accumulated rounding.
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        const long cx = column[rows[k]], cy = y_pixel(y, s.values[rows[k]]);
-        if (cx == px) {
-            out += 'v';
-            put_int(out, cy - py);
-        } else if (cy == py) {
-            out += 'h';
-            put_int(out, cx - px);
-        } else {
-            out += 'l';
-            put_int(out, cx - px);
-            out += ',';
-            put_int(out, cy - py);
-        }
-        px = cx;
-        py = cy;
-    }
-    out += "\"/>";
-}
-
-// Width in pixels of a tick text in the page's 11 px sans-serif font (its digits, signs, point and E).
-double text_width(std::string_view s) {
-    double em = 0;
-    for (char c : s) em += c >= '0' && c <= '9' ? 0.636 : c == '.' ? 0.318 : c == '-' ? 0.361 : c == '+' ? 0.838 : 0.64;
-    return em * 11;
-}
-
 std::string number_text(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%g", v);
@@ -87,12 +38,7 @@ x_scale make_x_scale(const std::vector<double>& abscissa, bool log) {
     for (double v : abscissa)
         if (std::isfinite(v) && (!log || v > 0)) lo = std::min(lo, v), hi = std::max(hi, v);
     x.axis = make_axis(lo, hi, log, 8);
-    x.column.reserve(abscissa.size());
-    for (double v : abscissa) {
-        const bool shown = std::isfinite(v) && (!log || v > 0);
-        const double f = shown ? bounded(axis_fraction(x.axis, v)) : -1;
-        x.column.push_back(shown ? std::clamp(static_cast<int>(f * plot_width), 0, plot_width - 1) : -1);
-    }
+    x.column = pixel_columns(x.axis, abscissa);
     return x;
 }
 
@@ -122,11 +68,6 @@ std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts&
     std::string units = joined(lines, [](const table_series& s) -> const std::string& { return s.unit; });
     if (log_y) units += units.empty() ? "logarithmic" : ", logarithmic";
 
-    put_tag(out, "svg", {{"width", chart_width}, {"height", chart_height}}, " class=\"chart\" role=\"img\" viewBox=\"0 0 ");
-    put_int(out, chart_width);
-    out += ' ';
-    put_int(out, chart_height);
-    out += "\" xmlns=\"http://www.w3.org/2000/svg\"><title>";
     std::size_t count = 0;
     for (const table_series* s : lines) count += s != nullptr;
     std::string alt = texts.subject + ": ";
@@ -135,44 +76,7 @@ std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts&
     alt += " over " + texts.x_title + " from " + number_text(x.axis.lo) + " to " + number_text(x.axis.hi);
     if (lo <= hi) alt += "; values from " + number_text(lo) + " to " + number_text(hi);
     if (!units.empty()) alt += " (" + units + ")";
-    put_html(out, alt);
-    out += "</title>";
-    put_tag(out, "text", {{"x", plot_left}, {"y", plot_top - 7}}, " class=\"cap\">");
-    put_html(out, labels);
-    out += "</text>";
-    out += "<g transform=\"translate(";
-    put_int(out, plot_left);
-    out += ',';
-    put_int(out, plot_top);
-    out += ")\">";
-    put_tag(out, "rect", {{"width", plot_width}, {"height", plot_height}}, " fill=\"");
-    out += plot_fill;
-    out += "\"/>";
-    // Grid and tick texts.
-    for (std::size_t k = 0; k < x.axis.ticks.size(); ++k) {
-        const long px = std::lround(bounded(axis_fraction(x.axis, x.axis.ticks[k])) * plot_width);
-        put_tag(out, "path", {}, " class=\"g\" d=\"M");
-        put_int(out, px);
-        out += ",0v";
-        put_int(out, plot_height);
-        out += "\"/>";
-        put_tag(out, "text", {{"x", px}, {"y", plot_height + 15}}, " class=\"tx\">");
-        put_html(out, x.axis.tick_texts[k]);
-        out += "</text>";
-    }
-    double widest = 0;
-    for (std::size_t k = 0; k < y.ticks.size(); ++k) {
-        const long py = y_pixel(y, y.ticks[k]);
-        put_tag(out, "path", {}, " class=\"g\" d=\"M0,");
-        put_int(out, py);
-        out += 'h';
-        put_int(out, plot_width);
-        out += "\"/>";
-        put_tag(out, "text", {{"x", -5}, {"y", py + 4}}, " class=\"ty\">");
-        put_html(out, y.tick_texts[k]);
-        out += "</text>";
-        widest = std::max(widest, text_width(y.tick_texts[k]));
-    }
+    const double widest = put_plot_open(out, x.axis, y, alt, labels);
     std::vector<int> column;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (lines[k] == nullptr) continue;
@@ -183,16 +87,8 @@ std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts&
                 if (!drawn(lines[k]->values[i])) column[i] = -1;
             shown = &column;
         }
-        put_line_path(out, *shown, y, *lines[k], line_colour(k));
+        put_path(out, *shown, lines[k]->values, y, std::string("class=\"l\" stroke=\"") + line_colour(k) + '"');
     }
-    put_tag(out, "rect", {{"width", plot_width}, {"height", plot_height}}, " class=\"f\"/>");
-    put_tag(out, "text", {{"x", plot_width / 2}, {"y", plot_height + 33}}, " class=\"tx\">");
-    put_html(out, texts.x_title);
-    out += "</text>";
-    // The rotated units: their descenders 4 px left of the widest tick text, their tops inside the box.
-    const long units_at = -std::min(std::lround(5 + widest + 4 + 3), static_cast<long>(plot_left - 9));
-    put_tag(out, "text", {{"x", -plot_height / 2}, {"y", units_at}}, " class=\"tx\" transform=\"rotate(-90)\">");
-    put_html(out, units);
-    out += "</text></g></svg>";
+    put_plot_close(out, texts.x_title, units, widest);
     return left_out;
 }

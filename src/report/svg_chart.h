@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "report/chart_axis.h"
+#include "drawing/chart_axis.h"
+#include "drawing/svg_plot.h"
 #include "tables/csv_table.h"
 
 // The abscissa of a table on the drawing: its axis and the pixel column of every row
@@ -34,10 +35,3 @@ struct chart_texts {
 // of 0 and below cannot be drawn: returns how many were left out.
 std::size_t put_chart_svg(std::string& out, const x_scale& x, const chart_texts& texts,
                           const std::vector<const table_series*>& lines, bool log_y);
-
-// The plot area inside each chart's box, for whoever checks a drawing. Left of it room for the
-// widest tick text (nine characters, "-1.00E+07") and the units beside it.
-inline constexpr int chart_width = 720, chart_height = 290, plot_left = 84, plot_top = 22, plot_width = 620,
-                     plot_height = 220;
-// The plot area's fill: a colour used nowhere else on the page.
-inline constexpr const char* plot_fill = "#fdfdf6";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/html_text.h"
 #include "report/chart_plan.h"
-#include "report/html_text.h"
 #include "report/svg_chart.h"
 
 namespace {

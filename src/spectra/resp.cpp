@@ -27,19 +27,11 @@ oscillator oscillator_of(double d, double dt, double w) {
 
 void resp(double d, double dt, double w, int kug, const double* ug, double& za, double& zv, double& zd) {
     const oscillator o = oscillator_of(d, dt, w);
-    const double wd = o.wd, c = o.c, s = o.s, p = o.p, q = o.q, r = o.r;
-    const double vb = o.vb, va = o.va, h2w = o.h2w, ww = o.ww;
-
     double x = 0.0, v = 0.0;
     double mx = 0.0, mv = 0.0, ma = 0.0;
     for (int i = 0; i < kug; ++i) {
-        const double u0 = ug[i];
-        const double dl = ug[i + 1] - u0;
-        const double a = x + p * u0 - q * dl;
-        const double b = (v + p * dl / dt) / wd + r * a;
-        x = c * a + s * b + q * dl - p * dl - p * u0;
-        v = b * vb - a * va - p * dl / dt;
-        const double acc = -(h2w * v + ww * x);
+        oscillator_step(o, dt, ug[i], ug[i + 1] - ug[i], x, v);
+        const double acc = -(o.h2w * v + o.ww * x);
         if (std::fabs(x) > mx) mx = std::fabs(x);
         if (std::fabs(v) > mv) mv = std::fabs(v);
         if (std::fabs(acc) > ma) ma = std::fabs(acc);

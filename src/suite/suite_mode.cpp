@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "run/whole_file.h"
+#include "suite/check_tables.h"
+#include "suite/page_contents.h"
 #include "suite/run_queue.h"
+#include "suite/suite_check.h"
 #include "suite/suite_gather.h"
 #include "suite/suite_stats.h"
 #include "suite/suite_tables.h"
@@ -71,17 +74,18 @@ int write_output(const fs::path& name, std::string text, std::ostream& err) {
     return 0;
 }
 
-int gather(const std::vector<suite_run>& runs, const fs::path& file, const measure_options& q, std::ostream& out,
+int gather(const std::vector<suite_run>& runs, const fs::path& file, const suite_options& o, std::ostream& out,
            std::ostream& err) {
     const fs::path folder = file.parent_path();
     const suite_gather g = gather_suite(runs, folder);
-    const measure_columns measures = measure_runs(runs, g.status, folder, q);
+    const measure_columns measures = measure_runs(runs, g.status, folder, o.measures);
+    const std::vector<peak_stats> stats = peak_statistics(runs, g);
     const std::string name = file.stem().string();
     const std::string stem = (folder / name).string();
     int status = 0;
     status |= write_output(stem + "_runs.csv", runs_table(runs, g.status, measures), err);
     status |= write_output(stem + "_peaks.csv", peaks_table(runs, g.peaks), err);
-    status |= write_output(stem + "_stats.csv", stats_table(peak_statistics(runs, g)), err);
+    status |= write_output(stem + "_stats.csv", stats_table(stats, o.rule), err);
     status |= write_output(stem + "_spectra.csv", spectra_table(spectrum_statistics(runs, g)), err);
     std::size_t ok = 0;
     for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -96,6 +100,23 @@ int gather(const std::vector<suite_run>& runs, const fs::path& file, const measu
     if (!g.notes.empty()) status = 1;
     out << ok << " of " << runs.size() << " runs ok; gathered into " << name << "_runs.csv, " << name << "_peaks.csv, "
         << name << "_stats.csv, " << name << "_spectra.csv beside " << file.filename().string() << '\n';
+
+    suite_page page = page_contents(runs, g, stats, measures, folder, o.rule);
+    page.suite_name = file.filename().string();
+    if (!o.target.text.empty()) {
+        suite_check c;
+        status |= check_runs(o, runs, g.status, folder, c, out, err);
+        status |= write_output(stem + "_compliance.csv", compliance_table(c.input, c.result, c.record_names), err);
+        status |= write_output(stem + "_verdict.csv", verdict_table(c.result), err);
+        page.checked = true;
+        page.target_text = o.target.text;
+        page.check = std::move(c.input);
+        page.result = std::move(c.result);
+        page.record_names = std::move(c.record_names);
+    }
+    std::string html;
+    put_suite_page(html, page);
+    status |= write_output(stem + "_report.html", html, err);
     return status;
 }
 
@@ -122,11 +143,18 @@ int suite_mode(const suite_options& o, std::ostream& out, std::ostream& err) {
         err << "csvconv: run " << runs[k].label << " (line " << runs[k].line << "): " << status_text(s) << '\n';
         return 1;
     }
+    // The target is checked before any run is converted.
+    suite_options checked = o;
+    if (!o.target.text.empty())
+        if (const std::string why = prepare_target(checked); !why.empty()) {
+            err << "csvconv: " << why << '\n';
+            return refused;
+        }
     if (!o.gather_only) {
         std::vector<std::size_t> all(runs.size());
         for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
         const std::size_t now = convert(runs, all, folder, o, out);
         out << runs.size() << " runs: " << now << " converted now, " << runs.size() - now << " converted before\n";
     }
-    return gather(runs, file, o.measures, out, err);
+    return gather(runs, file, checked, out, err);
 }

@@ -72,11 +72,12 @@ std::string peaks_table(const std::vector<suite_run>& runs, const std::vector<ta
     return out;
 }
 
-std::string stats_table(const std::vector<peak_stats>& stats) {
-    std::string out = header("group,request,table", "n,mean,median,sd,min,max,max_label,ln_median,beta,p16,p84");
+std::string stats_table(const std::vector<peak_stats>& stats, code_rule rule) {
+    std::string out =
+        header("group,request,table", "n,mean,median,sd,min,max,max_label,ln_median,beta,p16,p84,design_value");
     for (const peak_stats& s : stats)
         row(out) << s.group << s.request << s.table << s.id << s.n << s.mean << s.median << s.sd << s.min << s.max
-                 << s.max_label << s.ln_median << s.beta << s.p16 << s.p84;
+                 << s.max_label << s.ln_median << s.beta << s.p16 << s.p84 << design_value(rule, s.n, s.mean, s.max);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/code_check.h"
 #include "suite/run_measures.h"
 #include "suite/suite_gather.h"
 #include "suite/suite_stats.h"
@@ -14,5 +15,6 @@
 std::string runs_table(const std::vector<suite_run>& runs, const std::vector<run_status>& status,
                        const measure_columns& measures);
 std::string peaks_table(const std::vector<suite_run>& runs, const std::vector<table_peak>& peaks);
-std::string stats_table(const std::vector<peak_stats>& stats);
+// With design_value last: the design value of each column under `rule` (empty without one).
+std::string stats_table(const std::vector<peak_stats>& stats, code_rule rule);
 std::string spectra_table(const std::vector<spectrum_stats>& stats);

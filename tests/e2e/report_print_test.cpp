@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const browser = "/usr/bin/chromium";
+const std::string browser = e2e::on_path("chromium");
 const char* const pdftotext = "/usr/bin/pdftotext";
 
 // The text of each printed page of `page`; empty when the browser or the reader failed.

@@ -7,20 +7,13 @@
 #include <filesystem>
 
 #include "e2e/report_fixture.h"
+#include "e2e/web_checks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const java = "/usr/bin/java";
-const char* const browser = "/usr/bin/chromium";
-
-// A checker where .ci/run installs it (npm packages under /opt/csvconv-web-checks), unless the
-// variable `env` names another place.
-fs::path web_check(const char* env, const char* file) {
-    const char* there = std::getenv(env);
-    return there != nullptr && *there != '\0' ? fs::path(there) : fs::path("/opt/csvconv-web-checks/node_modules") / file;
-}
+using namespace web_checks;
 
 // The three pages, reported in folders under `dir`.
 std::vector<fs::path> report_pages(const fs::path& dir) {
@@ -57,24 +50,7 @@ TEST(ReportValidity, PagesPassAxeCore) {
         GTEST_SKIP() << "no " << browser << " or no " << axe.string() << " (see the README's prerequisites)";
     e2e::temp_dir dir;
     for (const fs::path& page : report_pages(dir.path())) {
-        // A copy of the page that runs the rules once it is loaded and writes what they found into itself.
-        std::string text = e2e::read_file(page);
-        const std::size_t end = text.rfind("</body>");
-        ASSERT_NE(end, std::string::npos);
-        text.insert(end, "<script src=\"file://" + axe.string() +
-                             "\"></script><script>axe.run(document).then(r => { const p = document.createElement('pre');"
-                             " p.textContent = 'AXE:' + JSON.stringify(r.violations.map(v => [v.id, v.nodes.length,"
-                             " v.nodes[0].target.join(' ')])) + ':AXE'; document.body.appendChild(p); });</script>");
-        const fs::path copy = page.parent_path() / "axe.html";
-        e2e::write_file(copy, text);
-        const e2e::run_result r = e2e::run_program(
-            browser, page.parent_path(),
-            {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files", "--virtual-time-budget=60000",
-             "--user-data-dir=" + (page.parent_path() / "profile").string(), "--dump-dom", "file://" + copy.string()},
-            "");
-        const std::size_t found = r.out.rfind("AXE:");
-        ASSERT_NE(found, std::string::npos) << page.string() << ": the rules did not run\n" << r.err;
-        EXPECT_EQ(r.out.substr(found, r.out.find(":AXE", found) + 4 - found), "AXE:[]:AXE") << page.string();
+        EXPECT_EQ(axe_violations(page, axe), "AXE:[]:AXE") << page.string();
     }
 }
 

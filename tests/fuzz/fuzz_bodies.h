@@ -28,6 +28,7 @@
 #include "results/result_probe.h"
 #include "suite/csv_cells.h"
 #include "suite/suite_file.h"
+#include "suite/target_text.h"
 #include "text/fields.h"
 
 namespace fuzz {
@@ -298,6 +299,37 @@ inline std::string measures_sheet(std::string_view bytes) {
     check(faults, read_plain_csv(text) == rows, "cells written back read differently");
     const sheet_measures m = read_sheet_measures(bytes);
     for (const auto& entry : m.cells) check(faults, entry.second.size() == m.names.size(), "a row of another width than the names");
+    return faults;
+}
+
+// The first line of the bytes as the text of --target, the rest as a target file: a text is
+// refused or gives a code shape that is finite and above 0 at every period; a file is refused
+// naming a line of the bytes, or gives points of rising periods 0 or above and Sa above 0.
+inline std::string target_text(std::string_view bytes) {
+    std::string faults;
+    const std::size_t nl = bytes.find('\n');
+    const std::string_view text = bytes.substr(0, nl), file = nl == std::string_view::npos ? "" : bytes.substr(nl + 1);
+    std::string why;
+    const target_spectrum ts = parse_target(text, why);
+    if (why.empty() && ts.kind != target_kind::file)
+        for (double t : {0.0, 0.01, 0.1, 0.5, 1.0, 2.0, 4.0, 10.0}) {
+            const double sa = target_sa(ts, t);
+            check(faults, std::isfinite(sa) && sa > 0, "a code shape not finite and above 0");
+        }
+    target_spectrum points;
+    read_target_points(file, points, why);
+    if (!why.empty()) {
+        std::size_t line = 0;
+        const bool named = std::sscanf(why.c_str(), "line %zu: ", &line) == 1;
+        const auto lines = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
+        check(faults, why == "no points" || (named && line >= 1 && line <= lines), "an error that names no line of the file");
+        return faults;
+    }
+    check(faults, !points.period.empty() && points.period.size() == points.sa.size(), "points without their Sa");
+    for (std::size_t k = 0; k < points.period.size(); ++k) {
+        check(faults, points.period[k] >= 0 && (k == 0 || points.period[k] > points.period[k - 1]), "periods not rising");
+        check(faults, std::isfinite(points.sa[k]) && points.sa[k] > 0, "an Sa not finite and above 0");
+    }
     return faults;
 }
 

@@ -32,7 +32,8 @@ TEST(FuzzReplay, SeedsAndFindings) {
                               {"inventory", fuzz::inventory},
                               {"table_reader", fuzz::table_reader},
                               {"measures_sheet", fuzz::measures_sheet},
-                              {"suite_file", fuzz::suite_file}};
+                              {"suite_file", fuzz::suite_file},
+                              {"target_text", fuzz::target_text}};
     for (const target& t : targets) {
         int inputs = 0;
         for (const char* kind : {"corpus", "crashers"}) {

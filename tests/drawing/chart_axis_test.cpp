@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "report/chart_axis.h"
+#include "drawing/chart_axis.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text from files in the page: markup characters and control bytes made harmless.
 #include <gtest/gtest.h>
 
-#include "report/html_text.h"
+#include "drawing/html_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/html_text.h"
+#include "drawing/html_text.h"
 
 #include <charconv>
 

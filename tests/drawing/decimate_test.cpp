@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "report/decimate.h"
+#include "drawing/decimate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/decimate.h"
+#include "drawing/decimate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "report/chart_axis.h"
+#include "drawing/chart_axis.h"
 
 #include <algorithm>
 #include <cmath>
