@@ -1,10 +1,14 @@
 #include "suite/suite_gather.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "run/run_listing.h"
 #include "run/whole_file.h"
@@ -101,6 +105,48 @@ void take_table(std::size_t run, int request, const std::string& suffix, csv_tab
     for (table_series& s : t.series) sp.values.push_back(std::move(s.values));
 }
 
+// What one run gives the gather.
+struct run_gather {
+    run_status status;
+    suite_gather taken;  // its peaks, spectra and notes
+};
+
+run_gather gather_run(const suite_run& run, std::size_t k, const fs::path& suite_folder) {
+    run_gather out;
+    suite_gather& g = out.taken;
+    const run_place p = place_of(run, suite_folder);
+    run_listing listing;
+    out.status = read_status(p, listing);
+    if (out.status.state != run_state::ok) return out;
+    std::string bytes;
+    for (const listed_request& r : listing.requests) {
+        for (const std::string* slot : {&r.main_table, &r.fpac_table, &r.eres_table}) {
+            if (slot->empty()) continue;
+            // The tables stand beside the list file.
+            const std::string name = fs::path(*slot).filename().string();
+            if (const int st = error_number(read_whole_file(p.list.parent_path() / name, bytes)); st != 0) {
+                // A request that found nothing names a table it does not write.
+                if (st != ENOENT) g.notes.push_back(run.label + ": " + name + ": " + std::strerror(st));
+                continue;
+            }
+            csv_table t = read_csv_table(bytes);
+            // Part of a table would give a wrong peak: the table is left out, and said so.
+            if (t.stop_line != 0) {
+                g.notes.push_back(run.label + ": " + name + ": " + t.note);
+                continue;
+            }
+            take_table(k, r.number, slot == &r.main_table ? std::string() : suffix_of(name), t, g);
+        }
+    }
+    return out;
+}
+
+template <class T>
+void append(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from = std::vector<T>();
+}
+
 }  // namespace
 
 run_status status_of(const run_place& p) {
@@ -108,33 +154,28 @@ run_status status_of(const run_place& p) {
     return read_status(p, listing);
 }
 
-suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& suite_folder) {
+suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& suite_folder, std::size_t threads) {
+    // Each thread takes the next run; the runs' parts are joined in suite order after.
+    std::vector<run_gather> each(runs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < runs.size();) each[k] = gather_run(runs[k], k, suite_folder);
+    };
+    std::vector<std::jthread> helpers;
+    try {
+        for (std::size_t t = 1; t < std::min(threads, runs.size()); ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads do the same work.
+    }
+    work();
+    helpers.clear();
+
     suite_gather g;
-    std::string bytes;
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const run_place p = place_of(runs[k], suite_folder);
-        run_listing listing;
-        g.status.push_back(read_status(p, listing));
-        if (g.status.back().state != run_state::ok) continue;
-        for (const listed_request& r : listing.requests) {
-            for (const std::string* slot : {&r.main_table, &r.fpac_table, &r.eres_table}) {
-                if (slot->empty()) continue;
-                // The tables stand beside the list file.
-                const std::string name = fs::path(*slot).filename().string();
-                if (const int st = error_number(read_whole_file(p.list.parent_path() / name, bytes)); st != 0) {
-                    // A request that found nothing names a table it does not write.
-                    if (st != ENOENT) g.notes.push_back(runs[k].label + ": " + name + ": " + std::strerror(st));
-                    continue;
-                }
-                csv_table t = read_csv_table(bytes);
-                // Part of a table would give a wrong peak: the table is left out, and said so.
-                if (t.stop_line != 0) {
-                    g.notes.push_back(runs[k].label + ": " + name + ": " + t.note);
-                    continue;
-                }
-                take_table(k, r.number, slot == &r.main_table ? std::string() : suffix_of(name), t, g);
-            }
-        }
+    for (run_gather& r : each) {
+        g.status.push_back(r.status);
+        append(g.peaks, r.taken.peaks);
+        append(g.spectra, r.taken.spectra);
+        append(g.notes, r.taken.notes);
     }
     return g;
 }

@@ -49,9 +49,11 @@ struct suite_gather {
     std::vector<std::string> notes;   // tables that could not be read whole, each "LABEL: NAME: why"
 };
 
-// Reads the list file and tables of every run; only the runs that are ok give peaks and spectra.
-// One table is in memory at a time besides the spectra kept.
-suite_gather gather_suite(const std::vector<suite_run>& runs, const std::filesystem::path& suite_folder);
+// Reads the list file and tables of every run, runs side by side on `threads` threads; only the
+// runs that are ok give peaks and spectra. One table per thread is in memory at a time besides the
+// spectra kept.
+suite_gather gather_suite(const std::vector<suite_run>& runs, const std::filesystem::path& suite_folder,
+                          std::size_t threads);
 
 // The status of a run from its files.
 run_status status_of(const run_place& p);

@@ -19,6 +19,11 @@ namespace {
 
 constexpr int refused = 2;
 
+// Conversions at a time, and threads of the gather.
+std::size_t jobs_of(const suite_options& o) {
+    return o.jobs != 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+}
+
 // The suite file read and its folders checked; an empty list after a message on `err`.
 std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
     std::string bytes;
@@ -50,8 +55,7 @@ std::size_t convert(const std::vector<suite_run>& runs, const std::vector<std::s
         run_place p = place_of(runs[k], folder);
         if (o.force || !is_converted(p)) todo.push_back({&runs[k], std::move(p)});
     }
-    const std::size_t jobs = o.jobs != 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
-    convert_runs(todo, jobs, o.program, [&](std::size_t k, const conversion_end& e) {
+    convert_runs(todo, jobs_of(o), o.program, [&](std::size_t k, const conversion_end& e) {
         const conversion_job& j = todo[k];
         out << j.run->label << ": ";
         if (e.busy) out << "busy, another process converts it now";
@@ -77,7 +81,7 @@ int write_output(const fs::path& name, std::string text, std::ostream& err) {
 int gather(const std::vector<suite_run>& runs, const fs::path& file, const suite_options& o, std::ostream& out,
            std::ostream& err) {
     const fs::path folder = file.parent_path();
-    const suite_gather g = gather_suite(runs, folder);
+    const suite_gather g = gather_suite(runs, folder, jobs_of(o));
     const measure_columns measures = measure_runs(runs, g.status, folder, o.measures);
     const std::vector<peak_stats> stats = peak_statistics(runs, g);
     const std::string name = file.stem().string();

@@ -97,7 +97,7 @@ std::string read_suite_options(const std::vector<std::string>& args, std::size_t
     }
     const int modes = (o.task != 0) + o.gather_only + o.count;
     if (modes > 1) return "--task, --gather and --count go one at a time";
-    if (jobs_given && modes > 0) return "-j applies to a whole suite, not to --task, --gather or --count";
+    if (jobs_given && (o.task != 0 || o.count)) return "-j applies to a whole suite or a gather, not to --task or --count";
     if (o.force && (o.gather_only || o.count)) return "--force converts runs: not with --gather or --count";
     if (measures_wanted(o.measures) && (o.task != 0 || o.count)) return "--units and --period apply to the gather";
     return {};

@@ -57,9 +57,12 @@ TEST(SuiteE2E, TasksThenGatherEqualOneSuite) {
     const e2e::run_result again = tasks.suite({"--task", "2"});
     EXPECT_EQ(again.out, "kvad: converted before\n");
     EXPECT_EQ(again.status, 0);
-    const e2e::run_result g = tasks.suite({"--gather"});
-    EXPECT_EQ(g.status, 0) << g.err;
-    EXPECT_EQ(suite_test::gathered(tasks), suite_test::gathered(whole));
+    // Gathered run by run, and four runs side by side: the same tables.
+    for (const char* threads : {"1", "4"}) {
+        const e2e::run_result g = tasks.suite({"--gather", "-j", threads});
+        EXPECT_EQ(g.status, 0) << g.err;
+        EXPECT_EQ(suite_test::gathered(tasks), suite_test::gathered(whole)) << threads;
+    }
     for (const run_spec& run : whole.runs)
         EXPECT_EQ(e2e::files_of(tasks.dir / run.folder), e2e::files_of(whole.dir / run.folder)) << run.label;
 }
@@ -357,6 +360,8 @@ TEST(SuiteE2E, RefusedBeforeAnythingRuns) {
          "csvconv: --task, --gather and --count go one at a time\n"},
         {"no jobs", header + "r1,runs/r1,case.inp,model.TP18\n", {"-j", "0"},
          "csvconv: -j needs a number of conversions above 0\n"},
+        {"jobs of one task", header + "r1,runs/r1,case.inp,model.TP18\n", {"--task", "1", "-j", "2"},
+         "csvconv: -j applies to a whole suite or a gather, not to --task or --count\n"},
         {"force on a gather", header + "r1,runs/r1,case.inp,model.TP18\n", {"--gather", "--force"},
          "csvconv: --force converts runs: not with --gather or --count\n"},
         {"unknown option", header + "r1,runs/r1,case.inp,model.TP18\n", {"--tsak", "1"},
