@@ -1,6 +1,7 @@
 // End-to-end runs of the converter on large result files, timed as whole processes.
 //
-//   csvconv_e2e WORK_DIR [CONVERTER]      (CONVERTER: another build of the converter to time)
+//   csvconv_e2e WORK_DIR [CONVERTER [CASE]]  (CONVERTER: another build of the converter to time;
+//                                             CASE: run1, run2, run3, inventory, report, measures or wide alone)
 //
 // Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
 //        the result file with 1 MiB read(2) calls and writes files of the sizes the converter wrote
@@ -404,12 +405,15 @@ bool run3(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "usage: csvconv_e2e WORK_DIR [CONVERTER]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "usage: csvconv_e2e WORK_DIR [CONVERTER [CASE]]\n";
         return 2;
     }
     const fs::path dir = fs::absolute(argv[1]);
-    if (argc == 3) converter = fs::absolute(argv[2]).string();
+    if (argc >= 3) converter = fs::absolute(argv[2]).string();
+    // One case alone (run1 .. run3, inventory, report, measures, wide), or all.
+    const std::string only = argc == 4 ? argv[3] : "";
+    const auto runs = [&only](const char* name) { return only.empty() || only == name; };
     // The folder is removed at the end, so it must be the bench's own.
     std::error_code ec;
     if (fs::exists(dir) && !fs::is_empty(dir, ec)) {
@@ -423,15 +427,16 @@ int main(int argc, char** argv) {
     for (int node = 1; node <= 1000; ++node)
         for (int kind = 1; kind <= 2; ++kind)
             for (int d = 1; d <= 2; ++d) sets.push_back({kind, d, node});
-    bool ok = write_result_file(dir / "model.TP18", sets, nsize);
-    ok = ok && run1(dir);
-    ok = ok && inventory(dir);
-    ok = ok && report(dir);
-    ok = ok && measures(dir);
-    ok = ok && run2(dir, nsize);
+    const bool model = runs("run1") || runs("inventory") || runs("report") || runs("measures") || runs("run2");
+    bool ok = !model || write_result_file(dir / "model.TP18", sets, nsize);
+    ok = ok && (!runs("run1") || run1(dir));
+    ok = ok && (!runs("inventory") || inventory(dir));
+    ok = ok && (!runs("report") || report(dir));
+    ok = ok && (!runs("measures") || measures(dir));
+    ok = ok && (!runs("run2") || run2(dir, nsize));
     fs::remove(dir / "model.TP18");
-    ok = ok && run3(dir);
-    ok = ok && wide(dir);
+    ok = ok && (!runs("run3") || run3(dir));
+    ok = ok && (!runs("wide") || wide(dir));
     fs::remove_all(dir);
     if (!ok) std::cerr << "csvconv_e2e: a run failed\n";
     return ok ? 0 : 1;

@@ -64,10 +64,9 @@ struct blocks {
             char* p = text.extend(row_chars);
             for (int g0 = 0; g0 < r.per_row; g0 += max_groups) {
                 if (g0 > 0) *p++ = '\n';
-                for (const float* end = v + std::min(max_groups, r.per_row - g0); v < end; ++v) {
-                    p = txt::put_e14_6(p, *v);
-                    *p++ = ',';
-                }
+                const auto m = static_cast<std::size_t>(std::min(max_groups, r.per_row - g0));
+                p = txt::put_e14_6_cells(p, v, m);
+                v += m;
             }
         }
     }

@@ -235,48 +235,86 @@ bool fast_e(char* out, double v, int w, int d) {
     return true;
 }
 
+namespace {
+
+// "E-11" .. "E+06", the exponents the fast path below writes.
+constexpr std::array<char, 72> e14_6_exponents = [] {
+    std::array<char, 72> t{};
+    for (int x = -11; x <= 6; ++x) {
+        char* c = &t[static_cast<std::size_t>(4 * (x + 11))];
+        const int ax = x < 0 ? -x : x;
+        c[0] = 'E';
+        c[1] = x < 0 ? '-' : '+';
+        c[2] = static_cast<char>('0' + ax / 10);
+        c[3] = static_cast<char>('0' + ax % 10);
+    }
+    return t;
+}();
+
 // A single-precision value from 1E-11 to below 1E+7, the bulk of any table, in 64-bit integers
 // without a division: q = |v| * 10^(6 - x) rounded, seven digits. Anything else, and a decade
 // guessed wrong at its very edge, is left to the general form (false).
-bool fast_e14_6(char* out, float v) {
+inline bool e14_6_fast(char* out, float v) {
     const auto bits = std::bit_cast<std::uint32_t>(v);
     const std::uint32_t be = bits >> 23 & 0xff;
-    if (be == 0 || be == 0xff) return false;  // zero, subnormal, Inf, NaN
     const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
     const int e = static_cast<int>(be) - 150;  // |v| = m * 2^e, 2^(e+23) <= |v| < 2^(e+24)
     const int x0 = ((e + 23) * 78913) >> 18;
+    // Zero, subnormals, Inf and NaN fall out below: their k or shift is out of range.
     const int x = x0 + (std::fabs(v) >= powers_of_ten[static_cast<std::size_t>(x0 + 1 - lowest_power)] ? 1 : 0);
     const int k = 6 - x;
-    if (k < 0 || k >= static_cast<int>(pow5_64.size())) return false;
+    if (static_cast<unsigned>(k) >= pow5_64.size()) return false;
     std::uint64_t n = 0;
-    // |v| * 10^k = m * 5^k * 2^(e + k): m * 5^k fits 64 bits up to k = 17, and e + k is at most 0.
-    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || e + k > 0 || e + k < -63) return false;
+    // |v| * 10^k = m * 5^k * 2^-sh: m * 5^k fits 64 bits up to k = 17.
     const int sh = -(e + k);
-    const std::uint64_t den = std::uint64_t{1} << sh;
-    const std::uint64_t q = round_even(n >> sh, n & (den - 1), den);
-    if (q < 1000000 || q >= 10000000) return false;
+    if (__builtin_mul_overflow(m, pow5_64[static_cast<std::size_t>(k)], &n) || static_cast<unsigned>(sh) > 63)
+        return false;
+    // Rounded to nearest, ties to the even quotient, by adding half less one and the quotient's last
+    // bit (nothing when sh = 0); a sum past 64 bits wraps to a q below 10^6.
+    const std::uint64_t rounds = sh != 0 ? 1 : 0;
+    const std::uint64_t q = (n + (((std::uint64_t{1} << sh) >> 1) - rounds) + ((n >> sh) & rounds)) >> sh;
+    if (q - 1000000 >= 9000000) return false;
 
-    const auto d = static_cast<std::uint32_t>(q);
-    const std::uint32_t lead = d / 1000000, r = d - lead * 1000000;
-    const std::uint32_t p1 = r / 10000, r2 = r - p1 * 10000, p2 = r2 / 100, p3 = r2 - p2 * 100;
-    const auto ax = static_cast<std::uint32_t>(x < 0 ? -x : x);  // two digits: -11 <= x <= 6
+    // The digits from q * 2^52 / 10^6 in fixed point: the first from the integer part, then two
+    // at a time from the fraction times 100. The constant is rounded up by less than one, an error
+    // below 10^7 units of 2^-52 that the six digits (steps of 2^52 / 10^6) never see.
+    constexpr int fb = 52;
+    constexpr std::uint64_t mask = (std::uint64_t{1} << fb) - 1;
+    std::uint64_t t = q * ((std::uint64_t{1} << fb) / 1000000 + 1);
     out[0] = ' ';
     out[1] = bits >> 31 != 0 ? '-' : ' ';
-    out[2] = static_cast<char>('0' + lead);
+    out[2] = static_cast<char>('0' + (t >> fb));
     out[3] = '.';
-    std::memcpy(out + 4, &digit_pairs[2 * p1], 2);
-    std::memcpy(out + 6, &digit_pairs[2 * p2], 2);
-    std::memcpy(out + 8, &digit_pairs[2 * p3], 2);
-    out[10] = 'E';
-    out[11] = x < 0 ? '-' : '+';
-    std::memcpy(out + 12, &digit_pairs[2 * ax], 2);
+    // Unrolled by hand: -O2 keeps the loop, at a third of the cost of its body.
+    const auto pair = [&](char* at) {
+        t = (t & mask) * 100;
+        std::memcpy(at, &digit_pairs[2 * (t >> fb)], 2);
+    };
+    pair(out + 4);
+    pair(out + 6);
+    pair(out + 8);
+    std::memcpy(out + 10, &e14_6_exponents[static_cast<std::size_t>(4 * (x + 11))], 4);
     return true;
 }
 
+}  // namespace
+
+bool fast_e14_6(char* out, float v) { return e14_6_fast(out, v); }
+
 char* put_e14_6(char* out, float v) {
-    if (!fast_e14_6(out, v)) [[unlikely]]
+    if (!e14_6_fast(out, v)) [[unlikely]]
         put_e14_6_general(out, v);
     return out + 14;
+}
+
+char* put_e14_6_cells(char* out, const float* v, std::size_t n) {
+    for (const float* end = v + n; v < end; ++v) {
+        if (!e14_6_fast(out, *v)) [[unlikely]]
+            put_e14_6_general(out, *v);
+        out[14] = ',';
+        out += 15;
+    }
+    return out;
 }
 
 void put_f_printf(std::string& out, double v, int w, int d) {

@@ -17,6 +17,8 @@ void put_e(std::string& out, double v, int w, int d);
 char* put_e(char* out, double v, int w, int d);
 // put_e(out, v, 14, 6) of a single-precision value: the value cells of the tables.
 char* put_e14_6(char* out, float v);
+// n such cells, each followed by a comma; returns the end.
+char* put_e14_6_cells(char* out, const float* v, std::size_t n);
 // The same two fields through the C library's conversion: the slow path of put_f and put_e.
 void put_f_printf(std::string& out, double v, int w, int d);
 void put_e_printf(std::string& out, double v, int w, int d);
