@@ -100,8 +100,9 @@ inline void run_and_kill(const fs::path& dir, const std::vector<std::string>& ar
     ::kill(-pid, SIGKILL);
     int ws = 0;
     ::waitpid(pid, &ws, 0);
-    // The conversions of the group die with it; collect none (they are not our children).
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The conversions of the group die with it, but not at once on a loaded machine: wait until none
+    // is left (they are not our children to collect), so that none still holds its run's lock.
+    for (int k = 0; k < 1000 && ::kill(-pid, 0) == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 }  // namespace suite_test
