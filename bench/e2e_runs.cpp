@@ -1,7 +1,8 @@
 // End-to-end runs of the converter on large result files, timed as whole processes.
 //
-//   csvconv_e2e WORK_DIR [CONVERTER [CASE]]  (CONVERTER: another build of the converter to time;
-//                                             CASE: run1, run2, run3, inventory, report, measures or wide alone)
+//   csvconv_e2e WORK_DIR [CONVERTER [CASE]]  (CONVERTER: another build of the converter to time, or "-"
+//                                             for this one; CASE: run1 inventory report measures run2 run3
+//                                             wide, to run that case alone)
 //
 // Run 1: 999 time-history items over 4,000 sets of 8,000 samples, against a plain program that reads
 //        the result file with 1 MiB read(2) calls and writes files of the sizes the converter wrote
@@ -336,7 +337,7 @@ bool measures(const fs::path& dir) {
     const double dt = t.abscissa[1] - t.abscissa[0];
     std::vector<double> w;
     for (double T : intensity_periods()) w.push_back(6.283185307179586 / T);
-    double best = 1e300, best_parts = 1e300;
+    double best = 1e300, best_parts = 1e300, cpu = 1e300, cpu_parts = 1e300;
     for (int k = 0; k < repeats; ++k) {
         child_run c = in_child([&] {
             int fo = ::open("/dev/null", O_WRONLY);
@@ -356,11 +357,15 @@ bool measures(const fs::path& dir) {
         });
         if (!p.ok) return false;
         best_parts = std::min(best_parts, p.seconds);
+        cpu = std::min(cpu, c.cpu_seconds);
+        cpu_parts = std::min(cpu_parts, p.cpu_seconds);
     }
     fs::remove(dir / "run1_measures.csv");
     remove_outputs(dir, "run1");
     figure("FIGURE", "measures_seconds", best);
     figure("FIGURE", "measures_parts_seconds", best_parts);
+    figure("FIGURE", "measures_cpu_seconds", cpu);
+    figure("FIGURE", "measures_parts_cpu_seconds", cpu_parts);
     figure("RATIO", "measures_vs_parts", best / best_parts);
     return true;
 }
@@ -410,10 +415,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path dir = fs::absolute(argv[1]);
-    if (argc >= 3) converter = fs::absolute(argv[2]).string();
-    // One case alone (run1 .. run3, inventory, report, measures, wide), or all.
+    if (argc >= 3 && std::string(argv[2]) != "-") converter = fs::absolute(argv[2]).string();
     const std::string only = argc == 4 ? argv[3] : "";
-    const auto runs = [&only](const char* name) { return only.empty() || only == name; };
+    auto wanted = [&](const char* name) { return only.empty() || only == name; };
     // The folder is removed at the end, so it must be the bench's own.
     std::error_code ec;
     if (fs::exists(dir) && !fs::is_empty(dir, ec)) {
@@ -427,16 +431,18 @@ int main(int argc, char** argv) {
     for (int node = 1; node <= 1000; ++node)
         for (int kind = 1; kind <= 2; ++kind)
             for (int d = 1; d <= 2; ++d) sets.push_back({kind, d, node});
-    const bool model = runs("run1") || runs("inventory") || runs("report") || runs("measures") || runs("run2");
-    bool ok = !model || write_result_file(dir / "model.TP18", sets, nsize);
-    ok = ok && (!runs("run1") || run1(dir));
-    ok = ok && (!runs("inventory") || inventory(dir));
-    ok = ok && (!runs("report") || report(dir));
-    ok = ok && (!runs("measures") || measures(dir));
-    ok = ok && (!runs("run2") || run2(dir, nsize));
+    const bool on_model = wanted("run1") || wanted("inventory") || wanted("report") || wanted("measures") || wanted("run2");
+    bool ok = !on_model || write_result_file(dir / "model.TP18", sets, nsize);
+    // Inventory, report and measures need run 1's input and outputs.
+    if (only == "inventory" || only == "report" || only == "measures") ok = ok && run1(dir);
+    ok = ok && (!wanted("run1") || run1(dir));
+    ok = ok && (!wanted("inventory") || inventory(dir));
+    ok = ok && (!wanted("report") || report(dir));
+    ok = ok && (!wanted("measures") || measures(dir));
+    ok = ok && (!wanted("run2") || run2(dir, nsize));
     fs::remove(dir / "model.TP18");
-    ok = ok && (!runs("run3") || run3(dir));
-    ok = ok && (!runs("wide") || wide(dir));
+    ok = ok && (!wanted("run3") || run3(dir));
+    ok = ok && (!wanted("wide") || wide(dir));
     fs::remove_all(dir);
     if (!ok) std::cerr << "csvconv_e2e: a run failed\n";
     return ok ? 0 : 1;

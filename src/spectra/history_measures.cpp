@@ -94,7 +94,7 @@ namespace {
 
 // measure_history, before the values beyond the range of a double are taken out.
 void measure_into(history_measures& m, const std::vector<double>& time, const std::vector<double>& values,
-                  bool acceleration, const measure_options& o) {
+                  bool acceleration, const measure_options& o, bool one_thread) {
     const present_rows r = present(time, values);
     m.left_out = m.points - r.count;
     if (r.count == 0) return;
@@ -128,10 +128,14 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
     T.insert(T.end(), o.periods.begin(), o.periods.end());
     std::vector<double> sd;
     std::jthread kernel;
-    try {
-        kernel = std::jthread([&] { sd = peak_displacements(a, dt, T); });
-    } catch (const std::system_error&) {
-        sd = peak_displacements(a, dt, T);
+    if (one_thread) {
+        sd = peak_displacements(a, dt, T, true);
+    } else {
+        try {
+            kernel = std::jthread([&] { sd = peak_displacements(a, dt, T); });
+        } catch (const std::system_error&) {
+            sd = peak_displacements(a, dt, T);
+        }
     }
 
     const motion_peaks vd = motion_peaks_of(a, dt);
@@ -174,11 +178,11 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
 }  // namespace
 
 history_measures measure_history(const std::vector<double>& time, const std::vector<double>& values,
-                                 bool acceleration, const measure_options& o) {
+                                 bool acceleration, const measure_options& o, bool one_thread) {
     history_measures m;
     m.points = values.size();
     m.values.assign(col::sa_first + o.periods.size(), std::nullopt);
-    measure_into(m, time, values, acceleration, o);
+    measure_into(m, time, values, acceleration, o, one_thread);
     // Values of a size no double holds (squares of 1E+200, say) cannot be formed.
     for (std::optional<double>& v : m.values)
         if (v && !std::isfinite(*v)) v.reset();

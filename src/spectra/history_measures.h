@@ -30,9 +30,10 @@ struct history_measures {
 // `time` and `values`: the column's rows as read (NaN where a cell holds no value). A row without a
 // value is left out: the peak never stands there, and the integrals join its neighbours by a
 // straight line. `acceleration`: the column is a translational acceleration, so the ground-motion
-// measures are formed.
+// measures are formed. `one_thread`: all on the calling thread, for a caller that measures columns
+// side by side.
 history_measures measure_history(const std::vector<double>& time, const std::vector<double>& values,
-                                 bool acceleration, const measure_options& o);
+                                 bool acceleration, const measure_options& o, bool one_thread = false);
 
 // The cells of a row, one per name: numbers in scientific form with 7 significant digits.
 std::vector<std::string> measure_cells(const history_measures& m);

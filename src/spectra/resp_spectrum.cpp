@@ -154,3 +154,11 @@ std::vector<resp_peaks> resp_spectrum(double d, double dt, const std::vector<dou
     if (second.joinable()) second.join();
     return out;
 }
+
+std::vector<resp_peaks> resp_spectrum_one_thread(double d, double dt, const std::vector<double>& w, int kug,
+                                                 const double* ug) {
+    std::vector<resp_peaks> out(w.size());
+    std::atomic<std::size_t> next{0};
+    run_blocks(integrator_for(widest_vector_unit()), d, dt, w, kug, ug, next, out);
+    return out;
+}

@@ -22,3 +22,7 @@ inline std::vector<resp_peaks> resp_spectrum(double d, double dt, const std::vec
                                              const double* ug) {
     return resp_spectrum(d, dt, w, kug, ug, widest_vector_unit());
 }
+
+// The same peaks on the calling thread only, for callers that keep the cores busy themselves.
+std::vector<resp_peaks> resp_spectrum_one_thread(double d, double dt, const std::vector<double>& w, int kug,
+                                                 const double* ug);

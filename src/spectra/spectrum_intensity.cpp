@@ -14,7 +14,8 @@ std::vector<double> intensity_periods() {
     return T;
 }
 
-std::vector<double> peak_displacements(const std::vector<double>& a, double dt, const std::vector<double>& T) {
+std::vector<double> peak_displacements(const std::vector<double>& a, double dt, const std::vector<double>& T,
+                                       bool one_thread) {
     constexpr double two_pi = 6.283185307179586;
     std::vector<double> sd(T.size(), std::numeric_limits<double>::quiet_NaN());
     if (a.size() < 2 || !(dt > 0)) return sd;
@@ -40,10 +41,16 @@ std::vector<double> peak_displacements(const std::vector<double>& a, double dt, 
         }
         std::vector<double> w;
         for (std::size_t k : ks) w.push_back(two_pi / T[k]);
-        const std::vector<resp_peaks> pk =
-            resp_spectrum(intensity_damping, dt / cut, w, static_cast<int>(ug->size() - 1), ug->data());
+        const int kug = static_cast<int>(ug->size() - 1);
+        const std::vector<resp_peaks> pk = one_thread
+                                               ? resp_spectrum_one_thread(intensity_damping, dt / cut, w, kug, ug->data())
+                                               : resp_spectrum(intensity_damping, dt / cut, w, kug, ug->data());
         for (std::size_t i = 0; i < ks.size(); ++i) sd[ks[i]] = pk[i].zd;
     };
+    if (one_thread) {
+        for (const auto& [cut, ks] : by_cut) solve(cut, ks);
+        return sd;
+    }
     // A few short periods alone would leave a core idle (the kernel shares periods between the cores
     // only in large numbers): the smaller groups run beside the largest one.
     auto largest = by_cut.begin();

@@ -14,8 +14,10 @@ std::vector<double> intensity_periods();
 // shorter than two steps, which the record cannot resolve. The kernel solves each step exactly
 // but reads the peak at the step's end only, so a period with fewer than twenty steps is solved
 // on steps cut to at most T/20 (the samples joined by straight lines, which is what the kernel
-// assumes anyway): the peak then reads at most 1 - cos(pi/20) = 1.2 % low.
-std::vector<double> peak_displacements(const std::vector<double>& a, double dt, const std::vector<double>& T);
+// assumes anyway): the peak then reads at most 1 - cos(pi/20) = 1.2 % low. `one_thread`: all on the
+// calling thread, for a caller that runs histories side by side.
+std::vector<double> peak_displacements(const std::vector<double>& a, double dt, const std::vector<double>& T,
+                                       bool one_thread = false);
 
 // Trapezoid over T[first .. last] of f(T[k], sd[k]).
 template <typename F>

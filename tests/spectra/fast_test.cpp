@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "spectra/spectra.h"
@@ -52,6 +54,56 @@ TEST(Fast, ImpulseGivesTone) {
             EXPECT_NEAR(x[m].real(), std::cos(th), 1e-6) << m;
             EXPECT_NEAR(x[m].imag(), std::sin(th), 1e-6) << m;
         }
+    }
+}
+
+// The butterflies with each stage's twiddles computed at that stage, the form whose bits the
+// converter keeps.
+template <typename T>
+void stagewise(int n, std::complex<T>* x, int ind, T pi) {
+    for (int i = 1, j = 1; i <= n; ++i) {
+        if (i < j) std::swap(x[i - 1], x[j - 1]);
+        int m = n / 2;
+        while (j > m) {
+            j -= m;
+            m /= 2;
+            if (m < 2) break;
+        }
+        j += m;
+    }
+    for (int kmax = 1; kmax < n; kmax *= 2)
+        for (int k = 1; k <= kmax; ++k) {
+            const T theta = static_cast<T>(ind) * pi * static_cast<T>(k - 1) / static_cast<T>(kmax);
+            const T wr = std::cos(theta), wi = std::sin(theta);
+            for (int i = k; i <= n; i += 2 * kmax) {
+                std::complex<T>& xi = x[i - 1];
+                std::complex<T>& xj = x[i + kmax - 1];
+                const T tr = wr * xj.real() - wi * xj.imag();
+                const T ti = wr * xj.imag() + wi * xj.real();
+                xj = {xi.real() - tr, xi.imag() - ti};
+                xi = {xi.real() + tr, xi.imag() + ti};
+            }
+        }
+}
+
+// Bit for bit the stagewise transform, in both precisions, whatever size and sign came before
+// (transforms of one size in a row reuse their twiddles).
+TEST(Fast, SameBitsAsTwiddlesOfEachStage) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const std::pair<int, int> calls[] = {{8192, -1}, {8192, -1}, {8192, 1}, {16, -1}, {8192, -1}, {1, 1}, {2048, 1}, {2048, 1}};
+    for (const auto& [n, ind] : calls) {
+        std::vector<std::complex<double>> xd(static_cast<std::size_t>(n));
+        for (auto& v : xd) v = {u(rng), u(rng)};
+        std::vector<std::complex<float>> xf(xd.begin(), xd.end());
+        auto wd = xd;
+        auto wf = xf;
+        stagewise(n, wd.data(), ind, 3.141592653589793);
+        stagewise(n, wf.data(), ind, 3.1415927f);
+        fast(n, xd.data(), ind);
+        fast(n, xf.data(), ind);
+        EXPECT_EQ(std::memcmp(xd.data(), wd.data(), xd.size() * sizeof xd[0]), 0) << "double n " << n << " ind " << ind;
+        EXPECT_EQ(std::memcmp(xf.data(), wf.data(), xf.size() * sizeof xf[0]), 0) << "float n " << n << " ind " << ind;
     }
 }
 

@@ -251,4 +251,22 @@ TEST(MeasureCells, ScientificWithSevenDigitsEmptyWhereNone) {
     EXPECT_EQ(cells, expected);
 }
 
+// A column measured on one thread, as a table of many columns has them measured side by side, gives
+// the same cells as one whose periods share the cores: steps short enough and too coarse for the
+// cut periods, rows without a value, sa_T periods cut and not.
+TEST(HistoryMeasures, OneThreadGivesTheSameCells) {
+    const measure_options o = measures_test::in_unit("cm", {0.015, 0.05, 0.13, 1.0, 3.0});
+    struct history {
+        std::size_t n;
+        double dt;
+    };
+    for (const history& h : {history{8000, 0.01}, history{3000, 0.002}, history{700, 0.02}}) {
+        const std::vector<double> t = times(h.n, h.dt);
+        std::vector<double> a = samples(h.n, h.dt, [](double x) { return 300 * std::sin(7 * x) * std::exp(-0.3 * x) + 40 * std::cos(53 * x); });
+        a[h.n / 3] = nan;
+        EXPECT_EQ(measure_cells(measure_history(t, a, true, o, true)), measure_cells(measure_history(t, a, true, o, false)))
+            << h.n << " rows of " << h.dt << " s";
+    }
+}
+
 }  // namespace
