@@ -8,7 +8,7 @@
 whole_file_status read_whole_file(const std::string& name, std::string& bytes) {
     bytes.clear();
     errno = 0;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    std::FILE* f = std::fopen(name.c_str(), "rbe");
     if (f == nullptr) return {file_step::open, errno};
     // Room for a regular file's bytes at once; a folder's or a device's size says nothing.
     struct stat st;
@@ -37,7 +37,7 @@ replacing_file::replacing_file(std::filesystem::path target) : target_(std::move
     tmp_ += std::to_string(::getpid());
     tmp_ += ".tmp";
     errno = 0;
-    f_ = std::fopen(tmp_.c_str(), "wb");
+    f_ = std::fopen(tmp_.c_str(), "wbe");
     if (f_ == nullptr) err_ = errno != 0 ? errno : EIO;
 }
 

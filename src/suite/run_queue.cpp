@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -13,7 +18,7 @@ namespace {
 constexpr int status_busy = 75;
 constexpr int status_no_start = 127;
 
-// What the child needs, made before the fork: after it, only system calls.
+// What the child needs, made before the vfork: after it, only system calls, until exec or _exit.
 struct child_plan {
     std::string folder, part, program, flavour_option, input, result;
 };
@@ -51,52 +56,90 @@ conversion_end end_of(int ws) {
     return e;
 }
 
+// The conversion of one job, from its start to the console text renamed into place.
+conversion_end convert_one(const conversion_job& j, const std::string& program) {
+    // Made before the vfork: the child shares the memory of this process and touches none of it.
+    const child_plan plan{j.place.folder.string(), console_part(j.place).string(), program, "-" + j.run->flavour,
+                          j.run->input, j.run->result};
+    conversion_end e;
+    // Not fork: that would make every page of this process copy-on-write, and the runs read while
+    // others convert would fault each page in again.
+    const pid_t pid = ::vfork();
+    if (pid == 0) become_conversion(plan);
+    if (pid < 0) {
+        e.no_start = true;
+        return e;
+    }
+    int ws = 0;
+    while (::waitpid(pid, &ws, 0) < 0)
+        if (errno != EINTR) {
+            e.no_start = true;
+            return e;
+        }
+    e = end_of(ws);
+    // The console text counts only once the conversion has ended; a busy run's belongs to the other
+    // process.
+    if (!e.busy && !e.no_start && std::rename(plan.part.c_str(), j.place.console.c_str()) != 0) e.console_lost = errno;
+    return e;
+}
+
 }  // namespace
 
 std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo, std::size_t jobs,
-                                         const std::string& program, const run_ended& ended) {
+                                         const std::string& program, const run_ended& ended, std::size_t runs,
+                                         const run_follow_up& follow) {
     std::vector<conversion_end> ends(todo.size());
-    std::vector<std::pair<pid_t, std::size_t>> running;
-    std::size_t next = 0, done = 0;
-    if (jobs == 0) jobs = 1;
-    while (done < todo.size()) {
-        while (running.size() < jobs && next < todo.size()) {
-            const conversion_job& j = todo[next];
-            // Made in the parent: the child of a fork allocates nothing.
-            const child_plan plan{j.place.folder.string(), console_part(j.place).string(), program,
-                                  "-" + j.run->flavour, j.run->input, j.run->result};
-            const pid_t pid = ::fork();
-            if (pid == 0) become_conversion(plan);
-            if (pid < 0) {
-                ends[next].no_start = true;
-                ++done;
-                ended(next, ends[next]);
-            } else {
-                running.emplace_back(pid, next);
+    if (!follow) runs = 0;
+    // Runs to follow up now, and those another process held, followed up when no conversion is left.
+    std::vector<std::size_t> ready, late;
+    std::vector<bool> waits(runs, false);
+    for (const conversion_job& j : todo)
+        if (j.index < runs) waits[j.index] = true;
+    for (std::size_t r = runs; r-- > 0;)
+        if (!waits[r]) ready.push_back(r);
+    std::size_t next = 0, converting = 0;
+    std::mutex mu;
+    std::condition_variable cv;
+
+    // Each worker does one thing at a time: a follow-up that is ready, else the next conversion.
+    auto work = [&] {
+        std::unique_lock lock(mu);
+        for (;;) {
+            if (next == todo.size() && converting == 0 && !late.empty()) {
+                ready.insert(ready.begin(), late.rbegin(), late.rend());
+                late.clear();
             }
-            ++next;
+            if (!ready.empty()) {
+                const std::size_t r = ready.back();
+                ready.pop_back();
+                lock.unlock();
+                follow(r);
+                lock.lock();
+            } else if (next < todo.size()) {
+                const std::size_t k = next++;
+                ++converting;
+                lock.unlock();
+                const conversion_end e = convert_one(todo[k], program);
+                lock.lock();
+                --converting;
+                ends[k] = e;
+                ended(k, e);
+                if (todo[k].index < runs) (e.busy ? late : ready).push_back(todo[k].index);
+                cv.notify_all();
+            } else if (converting > 0) {
+                cv.wait(lock);
+            } else {
+                return;
+            }
         }
-        if (running.empty()) continue;
-        int ws = 0;
-        const pid_t pid = ::waitpid(-1, &ws, 0);
-        if (pid < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        for (std::size_t r = 0; r < running.size(); ++r) {
-            if (running[r].first != pid) continue;
-            const std::size_t k = running[r].second;
-            running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
-            ends[k] = end_of(ws);
-            const run_place& p = todo[k].place;
-            // The console text counts only once the conversion has ended; a busy run's belongs to the
-            // other process.
-            if (!ends[k].busy && !ends[k].no_start && std::rename(console_part(p).c_str(), p.console.c_str()) != 0)
-                ends[k].console_lost = errno;
-            ++done;
-            ended(k, ends[k]);
-            break;
-        }
+    };
+    std::vector<std::jthread> workers;
+    try {
+        for (std::size_t w = 1; w < std::max<std::size_t>(jobs, 1); ++w) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer workers do the same work.
     }
+    work();
+    workers.clear();
     return ends;
 }

@@ -12,6 +12,7 @@
 struct conversion_job {
     const suite_run* run = nullptr;
     run_place place;
+    std::size_t index = 0;  // of the run in the suite
 };
 
 // How a conversion ended: its exit status, or the signal that stopped it.
@@ -23,12 +24,18 @@ struct conversion_end {
     int console_lost = 0;  // errno of a console text that could not be renamed into place
 };
 
-// Called as each run ends, with its index in the list of jobs.
+// Called as each run ends, with its index in the list of jobs; one call at a time.
 using run_ended = std::function<void(std::size_t, const conversion_end&)>;
+// Work on run r of the suite once no conversion of it is left to wait for; calls for different
+// runs may overlap.
+using run_follow_up = std::function<void(std::size_t r)>;
 
 // Runs `program FLAVOUR INPUT RESULT` for each job with the run's folder as working directory,
 // standard input empty and standard output and error into STEM_console.txt (written to
-// STEM_console.txt.part, renamed when the conversion has ended). At most `jobs` at a time.
-// Returns how each ended, in the order of `todo`.
+// STEM_console.txt.part, renamed when the conversion has ended). With `follow`, also follows up
+// each of the suite's first `runs` runs: as soon as its conversion has ended, at once when it has
+// none, and last when another process held it. At most `jobs` conversions and follow-ups at a
+// time. Returns how each conversion ended, in the order of `todo`.
 std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo, std::size_t jobs,
-                                         const std::string& program, const run_ended& ended);
+                                         const std::string& program, const run_ended& ended,
+                                         std::size_t runs = 0, const run_follow_up& follow = {});

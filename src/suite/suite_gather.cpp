@@ -1,14 +1,11 @@
 #include "suite/suite_gather.h"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <system_error>
-#include <thread>
 
 #include "run/run_listing.h"
 #include "run/whole_file.h"
@@ -105,11 +102,18 @@ void take_table(std::size_t run, int request, const std::string& suffix, csv_tab
     for (table_series& s : t.series) sp.values.push_back(std::move(s.values));
 }
 
-// What one run gives the gather.
-struct run_gather {
-    run_status status;
-    suite_gather taken;  // its peaks, spectra and notes
-};
+template <class T>
+void append(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from = std::vector<T>();
+}
+
+}  // namespace
+
+run_status status_of(const run_place& p) {
+    run_listing listing;
+    return read_status(p, listing);
+}
 
 run_gather gather_run(const suite_run& run, std::size_t k, const fs::path& suite_folder) {
     run_gather out;
@@ -141,35 +145,7 @@ run_gather gather_run(const suite_run& run, std::size_t k, const fs::path& suite
     return out;
 }
 
-template <class T>
-void append(std::vector<T>& to, std::vector<T>& from) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-    from = std::vector<T>();
-}
-
-}  // namespace
-
-run_status status_of(const run_place& p) {
-    run_listing listing;
-    return read_status(p, listing);
-}
-
-suite_gather gather_suite(const std::vector<suite_run>& runs, const fs::path& suite_folder, std::size_t threads) {
-    // Each thread takes the next run; the runs' parts are joined in suite order after.
-    std::vector<run_gather> each(runs.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t k; (k = next++) < runs.size();) each[k] = gather_run(runs[k], k, suite_folder);
-    };
-    std::vector<std::jthread> helpers;
-    try {
-        for (std::size_t t = 1; t < std::min(threads, runs.size()); ++t) helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer threads do the same work.
-    }
-    work();
-    helpers.clear();
-
+suite_gather join_runs(std::vector<run_gather>& each) {
     suite_gather g;
     for (run_gather& r : each) {
         g.status.push_back(r.status);

@@ -49,11 +49,16 @@ struct suite_gather {
     std::vector<std::string> notes;   // tables that could not be read whole, each "LABEL: NAME: why"
 };
 
-// Reads the list file and tables of every run, runs side by side on `threads` threads; only the
-// runs that are ok give peaks and spectra. One table per thread is in memory at a time besides the
-// spectra kept.
-suite_gather gather_suite(const std::vector<suite_run>& runs, const std::filesystem::path& suite_folder,
-                          std::size_t threads);
+// What one run gives the gather: its status and, when it is ok, its peaks and spectra (and notes
+// on its tables). One table is in memory at a time besides the spectra kept.
+struct run_gather {
+    run_status status;
+    suite_gather taken;  // its peaks, spectra and notes; `status` of it unused
+};
+// Run k of the suite, read from its list file and tables.
+run_gather gather_run(const suite_run& run, std::size_t k, const std::filesystem::path& suite_folder);
+// The runs' parts joined in suite order (moved out of `each`).
+suite_gather join_runs(std::vector<run_gather>& each);
 
 // The status of a run from its files.
 run_status status_of(const run_place& p);

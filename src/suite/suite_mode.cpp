@@ -46,25 +46,29 @@ std::vector<suite_run> load_suite(const fs::path& file, std::ostream& err) {
     return std::move(s.runs);
 }
 
-// Converts the runs of `which` (indexes) that are not converted yet, or all of them with force.
-// Returns the number converted now.
+// Converts the runs of `which` (indexes) that are not converted yet, or all of them with force, and
+// with `follow` follows up every run of the suite as soon as it is converted. Returns the number
+// converted now.
 std::size_t convert(const std::vector<suite_run>& runs, const std::vector<std::size_t>& which, const fs::path& folder,
-                    const suite_options& o, std::ostream& out) {
+                    const suite_options& o, std::ostream& out, const run_follow_up& follow = {}) {
     std::vector<conversion_job> todo;
     for (std::size_t k : which) {
         run_place p = place_of(runs[k], folder);
-        if (o.force || !is_converted(p)) todo.push_back({&runs[k], std::move(p)});
+        if (o.force || !is_converted(p)) todo.push_back({&runs[k], std::move(p), k});
     }
-    convert_runs(todo, jobs_of(o), o.program, [&](std::size_t k, const conversion_end& e) {
-        const conversion_job& j = todo[k];
-        out << j.run->label << ": ";
-        if (e.busy) out << "busy, another process converts it now";
-        else if (e.no_start) out << "the conversion could not be started";
-        else if (e.signal != 0) out << "stopped by signal " << e.signal;
-        else out << status_text(status_of(j.place));
-        if (e.console_lost != 0) out << " (console text not kept: " << std::strerror(e.console_lost) << ')';
-        out << '\n' << std::flush;
-    });
+    convert_runs(
+        todo, jobs_of(o), o.program,
+        [&](std::size_t k, const conversion_end& e) {
+            const conversion_job& j = todo[k];
+            out << j.run->label << ": ";
+            if (e.busy) out << "busy, another process converts it now";
+            else if (e.no_start) out << "the conversion could not be started";
+            else if (e.signal != 0) out << "stopped by signal " << e.signal;
+            else out << status_text(status_of(j.place));
+            if (e.console_lost != 0) out << " (console text not kept: " << std::strerror(e.console_lost) << ')';
+            out << '\n' << std::flush;
+        },
+        runs.size(), follow);
     return todo.size();
 }
 
@@ -78,10 +82,10 @@ int write_output(const fs::path& name, std::string text, std::ostream& err) {
     return 0;
 }
 
-int gather(const std::vector<suite_run>& runs, const fs::path& file, const suite_options& o, std::ostream& out,
-           std::ostream& err) {
+// Writes the suite's tables and page from what the runs gave.
+int gather(const std::vector<suite_run>& runs, const suite_gather& g, const fs::path& file, const suite_options& o,
+           std::ostream& out, std::ostream& err) {
     const fs::path folder = file.parent_path();
-    const suite_gather g = gather_suite(runs, folder, jobs_of(o));
     const measure_columns measures = measure_runs(runs, g.status, folder, o.measures);
     const std::vector<peak_stats> stats = peak_statistics(runs, g);
     const std::string name = file.stem().string();
@@ -154,11 +158,14 @@ int suite_mode(const suite_options& o, std::ostream& out, std::ostream& err) {
             err << "csvconv: " << why << '\n';
             return refused;
         }
-    if (!o.gather_only) {
-        std::vector<std::size_t> all(runs.size());
-        for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
-        const std::size_t now = convert(runs, all, folder, o, out);
+    // Each run is read as soon as it is converted, while other runs convert.
+    std::vector<run_gather> each(runs.size());
+    const run_follow_up read_run = [&](std::size_t k) { each[k] = gather_run(runs[k], k, folder); };
+    std::vector<std::size_t> which;
+    if (!o.gather_only)
+        for (std::size_t k = 0; k < runs.size(); ++k) which.push_back(k);
+    const std::size_t now = convert(runs, which, folder, o, out, read_run);
+    if (!o.gather_only)
         out << runs.size() << " runs: " << now << " converted now, " << runs.size() - now << " converted before\n";
-    }
-    return gather(runs, file, checked, out, err);
+    return gather(runs, join_runs(each), file, checked, out, err);
 }
