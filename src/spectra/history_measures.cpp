@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "run/thread_budget.h"
 #include "spectra/mean_period.h"
 #include "spectra/motion_integrals.h"
 #include "spectra/spectrum_intensity.h"
@@ -128,7 +129,7 @@ void measure_into(history_measures& m, const std::vector<double>& time, const st
     T.insert(T.end(), o.periods.begin(), o.periods.end());
     std::vector<double> sd;
     std::jthread kernel;
-    if (one_thread) {
+    if (one_thread || thread_budget() < 2) {
         sd = peak_displacements(a, dt, T, true);
     } else {
         try {

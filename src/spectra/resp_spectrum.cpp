@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "run/thread_budget.h"
 #include "spectra/oscillator.h"
 
 namespace {
@@ -143,7 +144,7 @@ std::vector<resp_peaks> resp_spectrum(double d, double dt, const std::vector<dou
     // Both threads take blocks from one counter, so a core the system keeps busy just takes fewer.
     std::atomic<std::size_t> next{0};
     std::thread second;
-    if (w.size() > block_lanes && static_cast<long long>(w.size()) * kug >= thread_work) {
+    if (w.size() > block_lanes && static_cast<long long>(w.size()) * kug >= thread_work && thread_budget() >= 2) {
         try {
             second = std::thread(run_blocks, f, d, dt, std::cref(w), kug, ug, std::ref(next), std::ref(out));
         } catch (const std::system_error&) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "run/thread_budget.h"
 #include "text/fields.h"
 
 namespace {
@@ -77,7 +78,7 @@ struct blocks {
 rows_plan plan_for(const value_rows& r) {
     rows_plan p;
     const long long values = static_cast<long long>(std::max(0, r.last - r.first + 1)) * r.per_row;
-    if (values >= threaded_values && std::thread::hardware_concurrency() >= 2) p.threads = 2;
+    if (values >= threaded_values && std::thread::hardware_concurrency() >= 2 && thread_budget() >= 2) p.threads = 2;
     return p;
 }
 

@@ -25,7 +25,8 @@ struct rows_plan {
     int threads = 1;             // threads formatting and writing blocks, the caller included
 };
 
-// Two formatting threads for tables big enough to repay starting them, when there are two cores.
+// Two formatting threads for tables big enough to repay starting them, when there are two cores
+// and the thread budget allows two.
 rows_plan plan_for(const value_rows& r);
 
 // Writes the rows to `out`, one line (or more, past 999 values) per row.
