@@ -384,3 +384,36 @@ TEST(SuiteE2E, RefusedBeforeAnythingRuns) {
 }
 
 }  // namespace
+
+// Runs big enough for two formatting threads and two spectrum threads: converted one at a time,
+// side by side (each child then on a budget of one thread) and with the whole suite on one thread,
+// every file of the suite folder comes out the same.
+TEST(SuiteE2E, OutputsDoNotDependOnTheThreadBudget) {
+    struct way {
+        const char* name;
+        std::vector<std::string> args;
+        const char* budget;  // CSVCONV_THREADS of the suite, or null
+    };
+    const std::vector<way> ways = {
+        {"one at a time", {"-j", "1"}, nullptr},
+        {"side by side", {"-j", "2"}, nullptr},
+        {"one thread", {"-j", "1"}, "1"},
+        {"budget of the caller kept", {"-j", "3"}, "1"},
+    };
+    std::map<std::string, std::string> first;
+    for (const way& w : ways) {
+        SCOPED_TRACE(w.name);
+        suite_dir s;
+        for (const char* r : {"a", "b", "c"})
+            s.add({r, std::string("runs/") + r, "K4", "model.TP18", rfw::layout::dp, "g1", "0.1", 10, 12000, 60});
+        s.write_suite();
+        if (w.budget != nullptr) ::setenv("CSVCONV_THREADS", w.budget, 1);
+        const e2e::run_result r = s.suite(w.args);
+        ::unsetenv("CSVCONV_THREADS");
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+        const std::map<std::string, std::string> files = e2e::files_of(s.dir.path());
+        ASSERT_GT(files.at("runs/a/case_001.csv").size(), 120000u * 15);
+        if (first.empty()) first = files;
+        else EXPECT_TRUE(files == first);
+    }
+}
