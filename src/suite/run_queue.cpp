@@ -12,6 +12,10 @@
 #include <system_error>
 #include <thread>
 
+#include "run/thread_budget.h"
+
+extern char** environ;
+
 namespace {
 
 // Exit statuses of the child before the conversion starts; the conversion itself ends with 0 to 2.
@@ -21,7 +25,18 @@ constexpr int status_no_start = 127;
 // What the child needs, made before the vfork: after it, only system calls, until exec or _exit.
 struct child_plan {
     std::string folder, part, program, flavour_option, input, result;
+    char* const* env = nullptr;
 };
+
+// Conversions side by side share the cores: each child gets its share as a thread budget, since
+// threads beyond the cores only take turns and add switches.
+std::vector<std::string> child_environment(std::size_t side_by_side) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    if (side_by_side <= 1) return env;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return with_thread_budget(env, static_cast<int>(std::max<std::size_t>(1, cores / side_by_side)));
+}
 
 [[noreturn]] void become_conversion(const child_plan& c) {
     const int fd = ::open(c.part.c_str(), O_WRONLY | O_CREAT, 0644);
@@ -40,7 +55,7 @@ struct child_plan {
     if (in != STDIN_FILENO) ::close(in);
     char* argv[] = {const_cast<char*>("csvconv"), const_cast<char*>(c.flavour_option.c_str()),
                     const_cast<char*>(c.input.c_str()), const_cast<char*>(c.result.c_str()), nullptr};
-    ::execv(c.program.c_str(), argv);
+    ::execve(c.program.c_str(), argv, c.env);
     ::_exit(status_no_start);
 }
 
@@ -57,10 +72,10 @@ conversion_end end_of(int ws) {
 }
 
 // The conversion of one job, from its start to the console text renamed into place.
-conversion_end convert_one(const conversion_job& j, const std::string& program) {
+conversion_end convert_one(const conversion_job& j, const std::string& program, char* const* env) {
     // Made before the vfork: the child shares the memory of this process and touches none of it.
     const child_plan plan{j.place.folder.string(), console_part(j.place).string(), program, "-" + j.run->flavour,
-                          j.run->input, j.run->result};
+                          j.run->input, j.run->result, env};
     conversion_end e;
     // Not fork: that would make every page of this process copy-on-write, and the runs read while
     // others convert would fault each page in again.
@@ -97,6 +112,10 @@ std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo
         if (j.index < runs) waits[j.index] = true;
     for (std::size_t r = runs; r-- > 0;)
         if (!waits[r]) ready.push_back(r);
+    std::vector<std::string> env = child_environment(std::min(jobs, todo.size()));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::size_t next = 0, converting = 0;
     std::mutex mu;
     std::condition_variable cv;
@@ -119,7 +138,7 @@ std::vector<conversion_end> convert_runs(const std::vector<conversion_job>& todo
                 const std::size_t k = next++;
                 ++converting;
                 lock.unlock();
-                const conversion_end e = convert_one(todo[k], program);
+                const conversion_end e = convert_one(todo[k], program, envp.data());
                 lock.lock();
                 --converting;
                 ends[k] = e;
