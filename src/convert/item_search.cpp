@@ -25,7 +25,8 @@ void copy_values(std::vector<float>& dst, std::string_view rec, int n) {
     std::fill(dst.begin() + static_cast<std::ptrdiff_t>(m), dst.end(), 0.0f);
 }
 
-// Reads the value records of the set of `h` and appends them as the next column. A record that
+// Reads the value records of the set of `h` and appends them as the next column (of a time
+// history, in place). A record that
 // does not hold the values its own size record counts is damage, never padded: 1. A set shorter
 // than the table (the request's first set) is padded with zeros.
 int read_column(record_file& f, const set_layout& lay, const set_head& h, gathered& g) {
@@ -44,9 +45,13 @@ int read_column(record_file& f, const set_layout& lay, const set_head& h, gather
     }
     int i = 0;
     if (freq_first) copy_values(g.ph1, rec[i++], g.nsize2);
+    if (g.nameh == "WAVE") {
+        g.in_file.push_back(rec[i].substr(0, 4 * std::min(rec[i].size() / 4, static_cast<std::size_t>(g.nsize2))));
+        return 0;
+    }
     copy_values(g.b.emplace_back(), rec[i++], g.nsize2);
     // Tables other than time histories read a second value array for every column.
-    if (g.nameh != "WAVE") copy_values(g.c.emplace_back(), i < count ? rec[i] : std::string_view(), g.nsize2);
+    copy_values(g.c.emplace_back(), i < count ? rec[i] : std::string_view(), g.nsize2);
     return 0;
 }
 
@@ -193,3 +198,8 @@ int gather(com_val_csv& com, int n, gathered& g, bool rescan) {
 int gather_items(com_val_csv& com, int n, gathered& g) { return gather(com, n, g, false); }
 
 int gather_items_scan(com_val_csv& com, int n, gathered& g) { return gather(com, n, g, true); }
+
+void copy_in_file_columns(gathered& g) {
+    for (std::string_view rec : g.in_file) copy_values(g.b.emplace_back(), rec, g.nsize2);
+    g.in_file.clear();
+}

@@ -11,5 +11,8 @@ int prt_csv(com_val_csv& com, int n);
 // fills `g` and com.nwts (with the column texts). Returns 0 or the failing status (message written).
 int gather_items(com_val_csv& com, int n, gathered& g);
 
-// After a time-history table: the _fpac and _eres tables the request asks for. Returns 0 or a status.
-int spectral_followup(com_val_csv& com, int n, const gathered& g);
+// Columns read in place copied into g.b (for the spectra).
+void copy_in_file_columns(gathered& g);
+// After a time-history table: the _fpac and _eres tables the request asks for (columns read in place
+// are copied into g.b for them first). Returns 0 or a status.
+int spectral_followup(com_val_csv& com, int n, gathered& g);

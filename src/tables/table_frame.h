@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,28 +78,42 @@ inline float at(std::span<const float> col, int i) {
     return i >= 1 && static_cast<std::size_t>(i) <= col.size() ? col[static_cast<std::size_t>(i - 1)] : 0.0f;
 }
 // Rows i0 .. i0 + n - 1 (i0 >= 1) of value column j (1-based) of v, 0 where the column is shorter;
-// the bounds are settled once per column, not per value.
+// the bounds are settled once per column, not per value. The column is vectors of floats, or the
+// bytes of floats read in place (gathered::in_file), which may lie at any address.
 class column_rows {
 public:
     static constexpr int ahead = 4;  // columns between a prefetch and the use
     column_rows(const std::vector<std::vector<float>>& v, int j, int i0, int n) {
         const std::span<const float> col = value_column(v, j);
-        const auto skip = static_cast<std::size_t>(i0 - 1);
-        if (col.size() > skip) {
-            p_ = col.data() + skip;
-            n_ = static_cast<int>(std::min<std::size_t>(col.size() - skip, static_cast<std::size_t>(n)));
+        set(reinterpret_cast<const char*>(col.data()), col.size(), i0, n);
+    }
+    column_rows(const std::vector<std::string_view>& v, int j, int i0, int n) {
+        if (j >= 1 && static_cast<std::size_t>(j) <= v.size()) {
+            const std::string_view col = v[static_cast<std::size_t>(j - 1)];
+            set(col.data(), col.size() / 4, i0, n);
         }
     }
-    float operator[](int k) const { return k < n_ ? p_[k] : 0.0f; }
+    float operator[](int k) const {
+        float x = 0.0f;
+        if (k < n_) std::memcpy(&x, p_ + 4 * static_cast<std::size_t>(k), 4);
+        return x;
+    }
     // Asks for the rows ahead of their use: a block reads a short run of each of many columns,
     // too many runs for the processor to foresee.
     void prefetch() const {
-        for (int k = 0; k < n_; k += 16) __builtin_prefetch(p_ + k);
-        if (n_ > 0) __builtin_prefetch(p_ + n_ - 1);
+        for (int k = 0; k < n_; k += 16) __builtin_prefetch(p_ + 4 * static_cast<std::size_t>(k));
+        if (n_ > 0) __builtin_prefetch(p_ + 4 * static_cast<std::size_t>(n_) - 1);
     }
 
 private:
-    const float* p_ = nullptr;
+    void set(const char* values, std::size_t size, int i0, int n) {
+        const auto skip = static_cast<std::size_t>(i0 - 1);
+        if (size > skip) {
+            p_ = values + 4 * skip;
+            n_ = static_cast<int>(std::min<std::size_t>(size - skip, static_cast<std::size_t>(n)));
+        }
+    }
+    const char* p_ = nullptr;
     int n_ = 0;
 };
 

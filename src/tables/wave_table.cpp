@@ -239,7 +239,8 @@ void write_wave_table(table_frame& t) {
 }
 
 // Rows of the columns of `v` scaled by the request's factor; the caller sets the axis.
-static value_rows scaled_rows(const table_frame& t, const std::vector<std::vector<float>>& v) {
+template <class Columns>
+static value_rows scaled_rows(const table_frame& t, const Columns& v) {
     const float fact = t.req().fact;
     const int cols = t.columns();
     value_rows r;
@@ -258,7 +259,7 @@ static value_rows scaled_rows(const table_frame& t, const std::vector<std::vecto
 
 value_rows wave_rows(const table_frame& t) {
     const gathered& g = t.g;
-    value_rows r = scaled_rows(t, g.b);
+    value_rows r = g.in_file.empty() ? scaled_rows(t, g.b) : scaled_rows(t, g.in_file);
     r.axis = [&g](int i) {
         // Step numbers come from the file: their difference may not fit 32 bits.
         const long long step = static_cast<long long>(g.n2) - g.ifstp + i - 1;

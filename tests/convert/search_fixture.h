@@ -54,6 +54,7 @@ public:
         com_.lst.open_write(path.string());
         search_run r;
         r.status = gather_items(com_, 1, r.g);
+        copy_in_file_columns(r.g);
         r.nwts = com_.nwts;
         com_.lst.close_keep();
         std::ifstream in(path);

@@ -146,11 +146,13 @@ inline std::string result_search(std::string_view bytes) {
             gathered g;
             if (gather_items(com, n, g) != 0) continue;
             const std::size_t cols = static_cast<std::size_t>(com.nwts);
-            check(faults, g.nwt.size() == cols && g.b.size() == cols, "columns differ from nwts");
+            check(faults, g.nwt.size() == cols && g.b.size() + g.in_file.size() == cols, "columns differ from nwts");
             check(faults, g.nameh.empty() || g.nameh == "WAVE" || g.c.size() == cols, "second values missing");
             check(faults, g.nsize2 >= 0 && static_cast<std::size_t>(g.nsize2) <= bytes.size() / 4,
                   "rows beyond what the file holds");
             for (const auto& col : g.b) check(faults, col.size() == static_cast<std::size_t>(g.nsize2), "short column");
+            for (std::string_view col : g.in_file)
+                check(faults, col.size() <= 4 * static_cast<std::size_t>(g.nsize2), "column longer than the table");
             for (const auto& col : g.c) check(faults, col.size() == static_cast<std::size_t>(g.nsize2), "short column");
             check(faults, std::is_sorted(g.nwt.begin(), g.nwt.end()), "columns out of item order");
             for (int k : g.nwt) check(faults, k >= 1 && k <= com.r(n).nps, "column of no item");

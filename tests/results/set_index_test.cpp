@@ -177,6 +177,7 @@ std::string run(const std::vector<request_case>& cases, int (*gather)(com_val_cs
         com.req.push_back(rc.req);
         request_outcome o;
         o.status = gather(com, static_cast<int>(com.req.size()), o.g);
+        copy_in_file_columns(o.g);
         o.nwts = com.nwts;
         o.nsize = com.nsize;
         out.push_back(std::move(o));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tables/table_run.h"
 
@@ -66,6 +67,44 @@ TEST(WriteTable, TimeAxisStartsAtTheFirstStoredStepAndValuesAreScaled) {
     EXPECT_EQ(l[2], "FACTER=   2.000");
     EXPECT_EQ(l[11], "       0.00000,  2.000000E-01,");
     EXPECT_EQ(l[12], "       0.02000, -6.000000E+00,");
+}
+
+// Columns read in place, as the bytes of a result file at any address, give the table that the same
+// values in vectors give: scaled, a short column padded with zeros, small and large (two threads).
+TEST(WriteTable, TimeHistoriesReadInPlaceAsFromVectors) {
+    for (const int rows : {3, 12000}) {
+        SCOPED_TRACE(rows);
+        std::vector<std::vector<float>> cols;
+        for (int j = 0; j < 12; ++j) {
+            // The third column stops short of the table.
+            std::vector<float>& c = cols.emplace_back(static_cast<std::size_t>(j == 2 ? rows - 1 : rows));
+            for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<float>(j + 1) * std::sin(0.37f * static_cast<float>(i)) - 0.5f;
+        }
+        auto table = [&](bool in_place) {
+            table_run t("K4", "WAVE", 1);
+            t.com.r(1).fact = 1.5f;
+            // One byte off any float's alignment, as a record of the file may lie.
+            static std::string bytes;
+            bytes.assign(1, '\0');
+            std::vector<std::size_t> at;
+            for (const std::vector<float>& c : cols) {
+                at.push_back(bytes.size());
+                bytes.append(reinterpret_cast<const char*>(c.data()), 4 * c.size());
+            }
+            for (std::size_t j = 0; j < cols.size(); ++j) {
+                t.add({static_cast<int>(101 + j), 0, 1, 1}, in_place ? std::vector<float>() : cols[j]);
+                if (in_place) t.g.in_file.emplace_back(bytes.data() + at[j], 4 * cols[j].size());
+            }
+            if (in_place) t.g.b.clear();
+            t.g.c.clear();
+            t.g.nsize2 = rows;
+            t.g.dt = 0.01;
+            return t.text();
+        };
+        const std::string from_vectors = table(false);
+        ASSERT_GT(from_vectors.size(), static_cast<std::size_t>(rows) * 12 * 15);
+        EXPECT_EQ(table(true), from_vectors);
+    }
 }
 
 // Time of row i: (n2 - ifstp + i - 1) * dt, step numbers taken from the file as they are.
