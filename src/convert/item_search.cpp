@@ -25,10 +25,10 @@ void copy_values(std::vector<float>& dst, std::string_view rec, int n) {
     std::fill(dst.begin() + static_cast<std::ptrdiff_t>(m), dst.end(), 0.0f);
 }
 
-// Reads the value records of the set of `h` and appends them as the next column (of a time
-// history, in place). A record that
-// does not hold the values its own size record counts is damage, never padded: 1. A set shorter
-// than the table (the request's first set) is padded with zeros.
+// Reads the value records of the set of `h` and appends them as the next column (a time history's
+// in place, in g.in_file). A record that does not hold the values its own size record counts is
+// damage, never padded: 1. A set shorter than the table (the request's first set) is padded with
+// zeros.
 int read_column(record_file& f, const set_layout& lay, const set_head& h, gathered& g) {
     bool freq_first = !lay.dp && (h.name == "FOUR" || h.name == "AMPL");
     int count = h.name == "WAVE" ? 1 : freq_first ? 3 : 2;
