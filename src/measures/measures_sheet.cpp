@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "run/thread_budget.h"
 #include "tables/history_kind.h"
 #include "tables/plain_csv.h"
 
@@ -24,7 +25,8 @@ void put_row(std::string& out, const std::vector<std::string>& cells) {
 // busy without the waits at the end of every column that sharing one column's periods costs.
 std::vector<history_measures> measure_columns(const csv_table& t, const measure_options& o) {
     std::vector<history_measures> ms(t.series.size());
-    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), static_cast<std::size_t>(thread_budget()));
     auto one = [&](std::size_t j, bool one_thread) {
         const table_series& s = t.series[j];
         ms[j] = measure_history(t.abscissa, s.values, is_acceleration_history(t.kind_line, s.unit), o, one_thread);
